@@ -1,0 +1,33 @@
+# make run  - install what is missing, build, start Zelk
+# make test - install what is missing, build, run every test (also under ASan/UBSan)
+JOBS ?= $(shell nproc)
+BUILD ?= build
+SAN_BUILD ?= build-san
+
+.PHONY: deps build run test test-release test-san bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/zelk
+
+test-release: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-san: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_GUI=OFF -DZELK_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test: test-release test-san
+
+bench: build
+	./$(BUILD)/bench/zelk_bench
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

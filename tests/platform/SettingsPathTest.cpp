@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/Locale.h"
+#include "platform/SettingsPath.h"
+
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+  }
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SettingsPath, XdgConfigHomeWins) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/cfg");
+  ScopedEnv home("HOME", "/home/someone");
+  EXPECT_EQ(platform::SettingsFilePath(), "/tmp/cfg/zelk.ini");
+}
+
+TEST(SettingsPath, FallsBackToHomeConfig) {
+  struct Case { const char* xdg; const char* home; const char* expected; };
+  const Case cases[] = {
+      {nullptr, "/home/someone", "/home/someone/.config/zelk.ini"},
+      {"", "/home/someone/", "/home/someone/.config/zelk.ini"},
+      {"relative/dir", "/home/someone", "/home/someone/.config/zelk.ini"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(platform::SettingsFilePath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(Locale, SeparatorsToAnsi) {
+  struct Case { const char* utf8; const char* expected; };
+  const Case cases[] = {
+      {".", "."}, {",", ","}, {"\xC2\xA0", "\xA0"}, {"\xE2\x80\xAF", "\xA0"},
+      {"\xE2\x80\x99", "?"}, {"", "?"}, {"\xC3", "?"}, {"'", "'"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::Utf8SeparatorToAnsi(c.utf8, "?"), c.expected) << c.utf8;
+}
+
+TEST(Locale, PinnedSeparatorsWin) {
+  platform::PinNumberSeparators(",", ".");
+  auto s = platform::GetNumberSeparators();
+  EXPECT_EQ(s.DecimalAnsi, ",");
+  EXPECT_EQ(s.ThousandsAnsi, ".");
+  platform::UnpinNumberSeparators();
+}
+
+}  // namespace
