@@ -61,6 +61,19 @@ std::string Utf8SeparatorToAnsi(const std::string& utf8, const std::string& fall
   return fallback;
 }
 
+std::string FormatGroupedInteger(long long v) {
+  const std::string sep = GetNumberSeparators().ThousandsUtf8;
+  // Work on the magnitude as unsigned so that the smallest value has one too.
+  unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  std::string digits = std::to_string(m);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += sep;
+    out += digits[i];
+  }
+  return v < 0 ? "-" + out : out;
+}
+
 NumberSeparators GetNumberSeparators() {
   std::lock_guard<std::mutex> guard(g_lock);
   if (g_pinned) return *g_pinned;

@@ -21,6 +21,9 @@ NumberSeparators GetNumberSeparators();
 void PinNumberSeparators(const std::string& decimalUtf8, const std::string& thousandsUtf8);
 void UnpinNumberSeparators();
 
+// v with the user's thousands separator and no decimals, as UTF-8 ("%.0n").
+std::string FormatGroupedInteger(long long v);
+
 // One separator as Windows-1252: code points up to U+00FF map to their byte,
 // narrow and other no-break spaces to 0xA0; anything else gives fallback.
 std::string Utf8SeparatorToAnsi(const std::string& utf8, const std::string& fallback);

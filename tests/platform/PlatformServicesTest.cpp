@@ -62,4 +62,16 @@ TEST(Locale, PinnedSeparatorsWin) {
   platform::UnpinNumberSeparators();
 }
 
+TEST(Locale, GroupedIntegers) {
+  platform::PinNumberSeparators(",", "\xC2\xA0");
+  struct Case { long long v; const char* expected; };
+  const Case cases[] = {
+      {0, "0"}, {-1, "-1"}, {999, "999"}, {1000, "1\xC2\xA0" "000"},
+      {40017246, "40\xC2\xA0" "017\xC2\xA0" "246"}, {-1234567, "-1\xC2\xA0" "234\xC2\xA0" "567"},
+      {(-9223372036854775807LL - 1), "-9\xC2\xA0" "223\xC2\xA0" "372\xC2\xA0" "036\xC2\xA0" "854\xC2\xA0" "775\xC2\xA0" "808"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::FormatGroupedInteger(c.v), c.expected) << c.v;
+  platform::UnpinNumberSeparators();
+}
+
 }  // namespace
