@@ -22,6 +22,27 @@ class TDPD {
 
   // Text helpers of the interpreters (protocol/text_helpers.cpp).
   // -- begin text helpers --
+  // S with "0" in front when it has fewer than two characters.
+  static std::string PadTwoDigits(const std::string& S);
+  // S filled with leading "0" to MinLen characters, with Sep between groups
+  // of Group characters counted from the right (none when Group <= 0).
+  static std::string GroupDigits(const std::string& S, int MinLen, int Group, char Sep);
+  // Empty for an empty S, else GroupDigits(S, 0, Group, Sep).
+  static std::string FormatGroupedNumber(const std::string& S, int Group, char Sep);
+  // "year/month/day" of a Modified Julian Date given as hex digits (EN 300 468
+  // Annex C, no range check); empty for an empty or non-hex text.
+  static std::string MjdToDateText(const std::string& HexMjd) noexcept;
+  // Data byte of two Hamming 8/4 code bytes in transmission order: the first
+  // byte gives the low nibble; an uncorrectable byte gives the nibble 0xF.
+  static uint8_t HammingByte(const uint8_t (&P)[2]) noexcept;
+  // 8-bit text of a Windows code page as UTF-16; empty when the code page is
+  // not served.
+  static std::u16string AnsiToWide(const std::string& S, int CodePage);
+  // Every byte 0x8A (the DVB CR/LF control code) becomes CR LF.
+  static std::string ReplaceDvbNewlines(const std::string& S);
+  // A DVB-coded string (hex digits, EN 300 468 Annex A table selection) as
+  // UTF-16; empty when the table is not served. False on a byte that is not hex.
+  static bool DecodeDvbText(const std::string& HexText, std::u16string& W);
   // -- end text helpers --
 
   // State values, in the order later callbacks read them.
