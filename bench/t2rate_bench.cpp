@@ -1,0 +1,46 @@
+// The DVB-T2 calculation for its largest case: 1K, guard 1/16, 10 MHz,
+// 2,615 frame lengths. Each pass rebuilds the row list; the budget for one
+// calculation with its table is 20 ms.
+#include <benchmark/benchmark.h>
+
+#include "t2rate/T2Calc.h"
+
+namespace {
+
+t2rate::TT2Params LargestCase() {
+  t2rate::TT2Params p;
+  p.FFT = 1;
+  p.Guard = 5;
+  p.PP = 1;
+  p.Mod = 1;
+  p.CodeRate = 4;
+  p.FEC = 1;
+  p.BW = 10000;
+  return p;
+}
+
+// A fresh row list each time, as after a change of every parameter.
+void BM_T2CalculateLargestCase(benchmark::State& state) {
+  const t2rate::TT2Params params = LargestCase();
+  for (auto _ : state) {
+    t2rate::TT2Calculation result;
+    t2rate::Calculate(params, result);
+    benchmark::DoNotOptimize(result.Rows.data());
+    if (result.Rows.size() != 2615) state.SkipWithError("expected 2,615 rows");
+  }
+  state.counters["rows"] = 2615;
+}
+BENCHMARK(BM_T2CalculateLargestCase)->Unit(benchmark::kMicrosecond);
+
+// The row list's storage reused, as the calculator frame does.
+void BM_T2CalculateLargestCaseReused(benchmark::State& state) {
+  const t2rate::TT2Params params = LargestCase();
+  t2rate::TT2Calculation result;
+  for (auto _ : state) {
+    t2rate::Calculate(params, result);
+    benchmark::DoNotOptimize(result.Rows.data());
+  }
+}
+BENCHMARK(BM_T2CalculateLargestCaseReused)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "platform/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The name of a "[Section]" line; false for any other line.
+bool SectionName(std::string_view line, std::string_view& name) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return false;
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return false;
+  name = Trim(line.substr(1, close - 1));
+  return true;
+}
+
+// Key and value of a "Key=Value" line; false for comments and other lines.
+bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() == ';') return false;
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = Trim(line.substr(0, eq));
+  value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+std::string Errno(int error) { return std::strerror(error); }
+
+[[noreturn]] void WriteFailed(const std::string& fileName, int error) {
+  throw std::runtime_error("Unable to write to " + fileName + ": " + Errno(error));
+}
+
+// Creates every missing folder of path.
+void MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos < path.size() && path[pos] != '/') continue;
+    const std::string part = path.substr(0, pos);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;  // the write reports it
+  }
+}
+
+// A file descriptor that is closed, and a temporary file that is removed,
+// on every path that does not hand them over.
+class TTempFile {
+ public:
+  ~TTempFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!name_.empty()) unlink(name_.c_str());
+  }
+  int Create(const std::string& base) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+      fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        name_ = std::move(name);
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+  int Fd() const { return fd_; }
+  const std::string& Name() const { return name_; }
+  int Close() {
+    const int rc = close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+  void Release() { name_.clear(); }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+}  // namespace
+
+TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
+  if (FileName_.empty()) return;
+  const int fd = open(FileName_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) ReadError_ = Errno(errno);
+    return;
+  }
+  std::string text;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ReadError_ = Errno(EISDIR);
+  } else {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        text.append(buffer, static_cast<size_t>(n));
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        ReadError_ = Errno(errno);
+        break;
+      }
+    }
+  }
+  close(fd);
+  if (!ReadError_.empty()) return;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Lines_.push_back(std::move(line));
+    start = end + 1;
+  }
+}
+
+long TIniFile::FindSection(std::string_view Section) const {
+  std::string_view name;
+  for (size_t i = 0; i < Lines_.size(); ++i)
+    if (SectionName(Lines_[i], name) && SameName(name, Section)) return static_cast<long>(i);
+  return -1;
+}
+
+long TIniFile::FindKey(long Header, std::string_view Key) const {
+  std::string_view name, key, value;
+  for (size_t i = static_cast<size_t>(Header) + 1; i < Lines_.size(); ++i) {
+    if (SectionName(Lines_[i], name)) break;
+    if (KeyValue(Lines_[i], key, value) && SameName(key, Key)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Key, int32_t Default) const {
+  const long header = FindSection(Section);
+  if (header < 0) return Default;
+  const long line = FindKey(header, Key);
+  if (line < 0) return Default;
+  std::string_view key, value;
+  KeyValue(Lines_[static_cast<size_t>(line)], key, value);
+  if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+  int32_t result = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
+  if (error != std::errc() || end != value.data() + value.size() || value.empty()) return Default;
+  return result;
+}
+
+bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default) const {
+  return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteInteger(std::string_view Section, std::string_view Key, int32_t Value) {
+  WriteString(Section, Key, std::to_string(Value));
+}
+
+void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Value) {
+  WriteString(Section, Key, Value ? "1" : "0");
+}
+
+void TIniFile::WriteString(std::string_view Section, std::string_view Key, const std::string& Value) {
+  std::string line = std::string(Key) + "=" + Value;
+  const long header = FindSection(Section);
+  if (header < 0) {
+    if (!Lines_.empty() && !Trim(Lines_.back()).empty()) Lines_.emplace_back();
+    Lines_.push_back("[" + std::string(Section) + "]");
+    Lines_.push_back(std::move(line));
+    return;
+  }
+  const long existing = FindKey(header, Key);
+  if (existing >= 0) {
+    Lines_[static_cast<size_t>(existing)] = std::move(line);
+    return;
+  }
+  // After the section's last non-blank line, so that a blank line before the
+  // next section stays where it is.
+  size_t insert = static_cast<size_t>(header) + 1;
+  std::string_view name;
+  for (size_t i = insert; i < Lines_.size() && !SectionName(Lines_[i], name); ++i)
+    if (!Trim(Lines_[i]).empty()) insert = i + 1;
+  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line));
+}
+
+void TIniFile::UpdateFile() {
+  if (FileName_.empty()) throw std::runtime_error("No settings file");
+  if (!ReadError_.empty())
+    throw std::runtime_error("Unable to write to " + FileName_ + ": the file could not be read (" + ReadError_ + ")");
+  std::string text;
+  for (const std::string& line : Lines_) text += line + "\n";
+
+  const size_t slash = FileName_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : FileName_.substr(0, slash == 0 ? 1 : slash);
+  if (slash != std::string::npos) MakeFolders(folder);
+
+  TTempFile temp;
+  if (const int error = temp.Create(FileName_)) WriteFailed(FileName_, error);
+  // Keep the permissions of the file being replaced.
+  struct stat st {};
+  if (stat(FileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(temp.Fd(), text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      WriteFailed(FileName_, errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (fsync(temp.Fd()) != 0) WriteFailed(FileName_, errno);
+  if (temp.Close() != 0) WriteFailed(FileName_, errno);
+  if (rename(temp.Name().c_str(), FileName_.c_str()) != 0) WriteFailed(FileName_, errno);
+  temp.Release();
+  // Make the rename itself durable; a failure here loses nothing already written.
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+}
+
+}  // namespace platform

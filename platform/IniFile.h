@@ -1,0 +1,48 @@
+// A settings file of "[Section]" and "Key=Value" lines. The whole file is
+// read when the object is made; writes change the copy in memory, and
+// UpdateFile replaces the file in one step (a temporary file in the same
+// folder, renamed over it), so a reader never sees a half-written file.
+// Section and key names compare without regard to ASCII case; lines that
+// are neither are kept as they stand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class TIniFile {
+ public:
+  // A missing or unreadable file reads as empty.
+  explicit TIniFile(std::string FileName);
+
+  // The key's decimal value; Default when the section or key is missing or
+  // the text is not a 32-bit integer.
+  int32_t ReadInteger(std::string_view Section, std::string_view Key, int32_t Default) const;
+  // True when the key's integer value is not 0.
+  bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
+
+  void WriteInteger(std::string_view Section, std::string_view Key, int32_t Value);
+  // Written as "1" or "0".
+  void WriteBool(std::string_view Section, std::string_view Key, bool Value);
+
+  // Writes the file, creating its folder when missing. Throws
+  // std::runtime_error saying what failed; the file is then as it was. An
+  // existing file that could not be read is not replaced.
+  void UpdateFile();
+
+ private:
+  // Index of the section's header line, or -1.
+  long FindSection(std::string_view Section) const;
+  // Index of the key's line within the section that starts at header, or -1.
+  long FindKey(long Header, std::string_view Key) const;
+  void WriteString(std::string_view Section, std::string_view Key, const std::string& Value);
+
+  std::string FileName_;
+  std::vector<std::string> Lines_;
+  std::string ReadError_;  // why an existing file could not be read; empty when it was read or is missing
+};
+
+}  // namespace platform
