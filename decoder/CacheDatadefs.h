@@ -123,4 +123,4 @@ struct TDaDef {
 using TDaDefs = std::vector<std::unique_ptr<TDaDef>>;
 
 // "Y" switches a flag on; "N" and "" both mean off.
-inline bool FlagOn(const std::string& flag) noexcept { return !flag.empty() && flag[0] == 'Y'; }
+inline bool FlagOn(const std::string& flag) noexcept { return flag == "Y"; }

@@ -597,6 +597,18 @@ int64_t TDC::DecodeStruct(int32_t StructId, const std::string& ElementName, cons
                 // cannot take the bits that follow it.
                 const TBitRegion region = B.Bounded(P, W);
                 N = DecodeStruct(F->SubStructId, SubName, SubAttr, P, SubSuppress, fi, region);
+                // A structure that states its own length takes all of it, so
+                // bytes its fields leave behind are not read as what follows.
+                std::string own;
+                int64_t lead = 0;
+                // The skipped bytes move the section position along too.
+                if (PeekOwnLength(*F, P, B, own, lead)) {
+                  const int64_t whole = B.Available(P, W);
+                  if (whole > N) {
+                    FBitPos += whole - N;
+                    N = whole;
+                  }
+                }
               }
               P += N;
               Consumed += N;
@@ -763,10 +775,33 @@ bool TDC::SelectAlternative(int32_t& Resume, int32_t StructId, int64_t P, const 
   return Match;
 }
 
+// A Structure field whose length field belongs to its own sub-structure (a
+// descriptor that states its length after its tag): that field is read ahead
+// at its static offset, as a tag is. Lead: the bits up to the end of it.
+bool TDC::PeekOwnLength(const TFieldDef& F, int64_t P, const TBitRegion& B, std::string& Value, int64_t& Lead) {
+  if (F.TypeCode != ftStructure || F.LengthFieldId == 0) return false;
+  const int32_t back = FData->FFieldIndex;
+  bool found = false;
+  if (FData->LocateField(F.LengthFieldId) && FData->FField->StructId == F.SubStructId) {
+    const TFieldDef* G = FData->FField;
+    const int64_t offset = std::max<int64_t>(static_cast<int64_t>(G->ByteOffset) * 8 + G->BitOffset, 0);
+    Value = B.ValueHex(P + offset, B.Available(P + offset, G->BitLength), true, G->TypeCode, FBitPos);
+    Lead = offset + G->BitLength;
+    found = true;
+  }
+  FData->RestoreCursor(back);
+  return found;
+}
+
 int32_t TDC::GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& B) {
   if (StartsWith(F.LengthMode, 'L')) {
+    std::string own;
+    int64_t lead = 0;
+    const bool peeked = PeekOwnLength(F, P, B, own, lead);
     int32_t V = 0;
-    if (!TryHexToInt(LookupValue(F.LengthFieldIdText, "FFFFFFFF"), V)) {
+    if (!TryHexToInt(peeked ? (own.empty() ? std::string("FFFFFFFF") : own)
+                            : LookupValue(F.LengthFieldIdText, "FFFFFFFF"),
+                     V)) {
       FError = true;
       return -1;
     }
@@ -777,7 +812,8 @@ int32_t TDC::GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& 
     } else {
       width = Wrap32(static_cast<int64_t>(V) * 8);
     }
-    return width < 0 ? -1 : width;
+    if (width < 0) return -1;
+    return peeked ? Wrap32(lead + width) : width;
   }
   if (StartsWith(F.LengthMode, 'T')) {
     const std::string hex = B.ValueHex(P, B.Available(P, B.End() - P + 1), true, F.TypeCode, FBitPos);

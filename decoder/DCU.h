@@ -110,6 +110,7 @@ class TDC {
                        bool Suppress, int32_t ParentIndex, const TBitRegion& B);
   bool SelectAlternative(int32_t& Resume, int32_t StructId, int64_t P, const TBitRegion& B);
   int32_t GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& B);
+  bool PeekOwnLength(const TFieldDef& F, int64_t P, const TBitRegion& B, std::string& Value, int64_t& Lead);
   int32_t GetRepeatCount(const TFieldDef& F);
   // The help attributes of the field at FieldIndex; adds its help entries.
   const std::string& BuildHelpAttributes(int32_t FieldIndex);

@@ -45,11 +45,12 @@ std::unique_ptr<TFieldDef> MakeField(TDPD* Protocol, const TFieldRow& Row, int32
   F->TypeCode = Row.Type;
   F->ByteOffset = OffsetBits / 8;
   F->BitOffset = OffsetBits % 8;
-  if (Row.Length != nullptr) {
+  if (Row.LengthField != 0) {
     F->LengthMode = "L";
     F->LengthFieldId = Row.LengthField;
     F->LengthFieldIdText = IdText(Row.LengthField);
-    F->LengthByCallback = "Y";
+    // Without a converter the length field counts bytes.
+    F->LengthByCallback = Flag(Row.Length != nullptr);
     F->OnLength = Bind(Protocol, Row.Length);
   }
   F->SetId = Row.Set;

@@ -23,7 +23,7 @@ struct TFieldRow {
   int32_t Set = 0;
   int32_t Sub = 0;
   int32_t LengthField = 0;
-  TFieldLengthEvent Length = nullptr;
+  TFieldLengthEvent Length = nullptr;  // none: the length field counts bytes
   bool Alternative = false;  // chosen by the tag of its sub-structure
   int32_t SelectField = 0;
   TFieldSelectEvent Select = nullptr;  // presence test, or the tag test of an ID Constant

@@ -154,7 +154,7 @@ std::span<const TFieldRow> PsiCoreFields() noexcept {
     {.Struct = 6, .Id = 1614, .Name = "MuxCode_descriptor", .Type = ftStructure, .Sub = 307, .Alternative = true},
     {.Struct = 6, .Id = 1615, .Name = "FmxBufferSize_descriptor", .Type = ftStructure, .Sub = 308, .Alternative = true},
     {.Struct = 6, .Id = 1616, .Name = "MultiplexBuffer_descriptor", .Type = ftStructure, .Sub = 309, .Alternative = true},
-    {.Struct = 6, .Id = 1936, .Name = "Extended_descriptor", .Type = ftStructure, .Sub = 356, .Alternative = true},
+    {.Struct = 6, .Id = 1936, .Name = "Extended_descriptor", .Type = ftStructure, .Sub = 356, .LengthField = 1934, .Alternative = true},
     {.Struct = 6, .Id = 817, .Name = "unknown_desc", .Type = ftStructure, .Sub = 60, .Alternative = true},
     // 7 NIT_Infos
     {.Struct = 7, .Id = 84, .Name = "network_id", .Bits = 16, .Type = ftInteger, .Interpret = &TDPD::NITInfosNetworkIdText},

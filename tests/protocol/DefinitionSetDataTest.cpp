@@ -193,7 +193,8 @@ TEST_F(DefinitionSetData, PublishedFigures) {
       {"Boolean", 22, type("Boolean")},
       {"Powerset", 1, type("Powerset")},
       {"Byte Align", 0, type("Byte Align")},
-      {"length rules", 243, [](const TFieldDef& f) { return f.LengthMode == "L"; }},
+      {"length rules", 244, [](const TFieldDef& f) { return f.LengthMode == "L"; }},
+      {"length converters", 243, [](const TFieldDef& f) { return static_cast<bool>(f.OnLength); }},
       {"selective", 459, [](const TFieldDef& f) { return On(f.Selective); }},
       {"presence tests", 286, [](const TFieldDef& f) { return On(f.Selective) && f.SelectFieldId > 0; }},
       {"alternatives by tag", 173, [](const TFieldDef& f) { return On(f.Selective) && f.SelectFieldId == 0; }},
@@ -309,7 +310,13 @@ TEST_F(DefinitionSetData, CommonFactsOfEveryField) {
       EXPECT_TRUE(*flag == "Y" || *flag == "N");
 
     // Length rule: "L" with a converter and no fixed width, else nothing.
-    if (f.LengthMode == "L") {
+    if (f.FieldId == 1936) {
+      // The extension descriptor is bounded by its own descriptor_len, in bytes.
+      EXPECT_EQ(f.LengthMode, "L");
+      EXPECT_EQ(f.LengthFieldId, 1934);
+      EXPECT_EQ(f.LengthByCallback, "N");
+      EXPECT_FALSE(f.OnLength);
+    } else if (f.LengthMode == "L") {
       EXPECT_EQ(f.LengthByCallback, "Y");
       EXPECT_TRUE(f.OnLength);
       EXPECT_NE(f.LengthFieldId, 0);
