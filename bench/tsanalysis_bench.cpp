@@ -1,0 +1,124 @@
+// The analysis of a 50,000,000-byte stream file in the page cache, next to the
+// copy of the same file into a fresh shared-memory block alone.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TsWriter.h"
+#include "tsanalysis/AnalysisGlobals.h"
+#include "tsanalysis/ExtractPIDs.h"
+#include "tsanalysis/NitBitRate.h"
+#include "tsanalysis/NitLookupLists.h"
+#include "tsanalysis/TsFileLoad.h"
+#include "tsanalysis/XmlDocPool.h"
+
+namespace {
+
+using tswriter::Bytes;
+
+// About 20 Mbit/s: a PCR every 40 ms on the video PID, PAT, PMT and NIT every
+// 100 ms, the rest video packets with pseudo-random payload. WithNit false
+// leaves the NIT out, so the search for it runs through the whole file.
+Bytes GenerateStream(bool WithNit) {
+  constexpr int PacketsPer40Ms = 532;  // 20 Mbit/s over 188-byte packets
+  const Bytes pat = tswriter::Pat(7, {{0, 0x10}, {1, 0x101}});
+  const Bytes pmt = tswriter::Section(0x02, 1, 0, 0, {0xE1, 0x00, 0xF0, 0x00, 0x1B, 0xE1, 0x00, 0xF0, 0x00});
+  tswriter::Terrestrial t;
+  const Bytes nit = tswriter::Nit(0x40, 0x3001, {{5, 1, tswriter::TerrestrialDescriptor(t)},
+                                                 {7, 1, tswriter::TerrestrialDescriptor(t)}});
+  tswriter::TsWriter w;
+  uint32_t seed = 12345;
+  uint64_t pcr = 100000;
+  for (int period = 0; w.Size() < static_cast<size_t>(TsCopyLimit); ++period) {
+    w.Pcr(0x100, pcr);
+    pcr += 3600;
+    if (period % 3 == 0) {
+      w.Section(0, pat);
+      w.Section(0x101, pmt);
+      if (WithNit) w.Section(0x10, nit);
+    }
+    while (w.Size() % (188 * PacketsPer40Ms) != 0) {
+      Bytes payload(184);
+      for (uint8_t& b : payload) b = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+      w.Packet(0x100, false, payload);
+    }
+  }
+  Bytes data = w.Data();
+  data.resize(static_cast<size_t>(TsCopyLimit));
+  return data;
+}
+
+// The file, written once and read once so that it sits in the page cache.
+class StreamFile {
+ public:
+  explicit StreamFile(bool WithNit) {
+    FPath = (std::filesystem::temp_directory_path() /
+             ("zelk_bench_" + std::to_string(::getpid()) + (WithNit ? "_nit.ts" : "_plain.ts")))
+                .string();
+    const Bytes data = GenerateStream(WithNit);
+    std::ofstream(FPath, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                 static_cast<std::streamsize>(data.size()));
+    std::vector<char> sink(1 << 20);
+    std::ifstream in(FPath, std::ios::binary);
+    while (in.read(sink.data(), static_cast<std::streamsize>(sink.size()))) {
+    }
+  }
+  ~StreamFile() { std::remove(FPath.c_str()); }
+  const std::string& Path() const { return FPath; }
+
+ private:
+  std::string FPath;
+};
+
+const StreamFile& File(bool WithNit) {
+  static const StreamFile withNit(true);
+  static const StreamFile plain(false);
+  return WithNit ? withNit : plain;
+}
+
+void BM_CopyIntoSharedMemory(benchmark::State& State) {
+  const std::string& path = File(true).Path();
+  for (auto _ : State) {
+    auto copy = LoadTsFile(path);
+    if (!copy || copy->Size != TsCopyLimit) {
+      State.SkipWithError("the copy failed");
+      break;
+    }
+    benchmark::DoNotOptimize(copy->Block->Data());
+  }
+}
+
+// What the "TS File" page runs for one file, copy included.
+void WholeAnalysis(benchmark::State& State, bool WithNit) {
+  if (!DocPool) CreateDocPool(10);
+  BuildNitLookupLists();
+  const std::string& path = File(WithNit).Path();
+  for (auto _ : State) {
+    auto copy = LoadTsFile(path);
+    if (!copy || DetectTsPacketSize(*copy->Block) != 188) {
+      State.SkipWithError("the load failed");
+      break;
+    }
+    TExtractPIDs analyser(copy->Block.get(), copy->Size);
+    analyser.ExtractTsInfo();
+    const double nitRate = TsInfo.NitFound ? CalcNitBitRate(TsInfo) : 0.0;
+    const int64_t pcrRate = analyser.GetPcrBitRate();
+    State.counters["NIT_bit/s"] = nitRate;
+    State.counters["PCR_bit/s"] = static_cast<double>(pcrRate);
+  }
+}
+
+void BM_WholeAnalysis(benchmark::State& State) { WholeAnalysis(State, true); }
+void BM_WholeAnalysisWithoutNit(benchmark::State& State) { WholeAnalysis(State, false); }
+
+}  // namespace
+
+BENCHMARK(BM_CopyIntoSharedMemory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WholeAnalysisWithoutNit)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,0 +1,432 @@
+#include "tsanalysis/ExtractPIDs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "decoder/DCU.h"
+#include "tsanalysis/AnalysisGlobals.h"
+#include "tsanalysis/Crc32.h"
+#include "tsanalysis/TsInfoReader.h"
+#include "tsanalysis/XmlDocPool.h"
+
+std::recursive_mutex AnalysisLock;
+
+namespace {
+
+constexpr uint8_t SyncByte = 0x47;
+constexpr uint8_t NitActualTableId = 0x40;
+constexpr int32_t NitAttempts = 5;
+constexpr int64_t PcrScanStart = 2000000;
+constexpr int64_t PcrScanTail = 500;  // no PCR packet is taken this close to the end
+constexpr int64_t PcrBaseModulus = int64_t{1} << 33;
+
+// Ends the PAT/NIT extraction: no document to borrow, or one the parser rejects.
+struct TStopExtraction {};
+
+// A pooled document, returned to the pool on every path.
+class TBorrowedXmlDoc {
+ public:
+  TBorrowedXmlDoc() noexcept : FDoc(GetXmlDoc()) {}
+  ~TBorrowedXmlDoc() { ReleaseXmlDoc(FDoc); }
+  TBorrowedXmlDoc(const TBorrowedXmlDoc&) = delete;
+  TBorrowedXmlDoc& operator=(const TBorrowedXmlDoc&) = delete;
+
+  // The document element of Xml loaded into the borrowed document.
+  TXmlElement Load(const std::string& Xml) {
+    if (FDoc == nullptr || !FDoc->LoadXml(Xml)) throw TStopExtraction{};
+    return FDoc->DocumentElement();
+  }
+
+ private:
+  TXmlDocument* FDoc;
+};
+
+// Every byte as two upper-case hex digits.
+std::string ToHex(const std::string& Bytes) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string hex(Bytes.size() * 2, '0');
+  for (size_t i = 0; i < Bytes.size(); ++i) {
+    const auto b = static_cast<uint8_t>(Bytes[i]);
+    hex[2 * i] = Digits[b >> 4];
+    hex[2 * i + 1] = Digits[b & 0x0F];
+  }
+  return hex;
+}
+
+int32_t SectionLengthOf(const std::string& G) {
+  return ((static_cast<uint8_t>(G[1]) & 0x0F) << 8) | static_cast<uint8_t>(G[2]);
+}
+
+}  // namespace
+
+TExtractPIDs::TExtractPIDs(const platform::SharedMemoryBlock* Mapping, int64_t Size)
+    : FMapping(Mapping), FSize(std::max<int64_t>(Size, 0) & 0x7FFFFFFF), FDecoder(std::make_unique<TDC>(1, 2)) {
+  MapView();
+  FSize = FView ? FView->Size() : 0;
+}
+
+TExtractPIDs::TExtractPIDs(const uint8_t* Data, int64_t Size)
+    : FSize(Data ? std::max<int64_t>(Size, 0) & 0x7FFFFFFF : 0),
+      FData(Data),
+      FDecoder(std::make_unique<TDC>(1, 2)) {}
+
+TExtractPIDs::~TExtractPIDs() = default;
+
+bool TExtractPIDs::MapView() noexcept {
+  FView.reset();
+  FData = nullptr;
+  if (FMapping == nullptr) return false;
+  // Only the copied bytes: nothing past them is ever read.
+  FView = FMapping->MapReadOnly(FSize);
+  if (!FView) return false;
+  FData = FView->Data();
+  return true;
+}
+
+int32_t TExtractPIDs::PacketsLeft() const noexcept {
+  const int64_t n = (FSize - static_cast<int64_t>(FPos)) / static_cast<int64_t>(FPacketSize) - 1;
+  return static_cast<int32_t>(std::max<int64_t>(n, 0));
+}
+
+bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
+  const int64_t start = Start;
+  // Four sync bytes in a row at the packet spacing, first from Start on.
+  const auto find = [&](int64_t P) {
+    const int64_t last = std::min(FSize - 4 * P, start + FSearchWindow);
+    for (int64_t x = start; x <= last; ++x) {
+      const void* hit = std::memchr(FData + x, SyncByte, static_cast<size_t>(last - x + 1));
+      if (hit == nullptr) break;
+      x = static_cast<const uint8_t*>(hit) - FData;
+      if (FData[x + P] == SyncByte && FData[x + 2 * P] == SyncByte && FData[x + 3 * P] == SyncByte) {
+        FPos = static_cast<uint32_t>(x);
+        FPacketSize = static_cast<uint32_t>(P);
+        return true;
+      }
+    }
+    return false;
+  };
+  FPacketSize = 188;
+  if (FData == nullptr || FSize < 4 * 188 || FSize - 4 * 188 < start) return false;
+  if (find(188) || find(204)) return true;
+  FPacketSize = 188;
+  return false;
+}
+
+bool TExtractPIDs::SyncCheck(int64_t& P) noexcept {
+  if (!PacketInData(P)) return false;
+  if (FData[P] == SyncByte) return true;
+  if (!FindSync(static_cast<uint32_t>(P))) return false;
+  P = FPos;
+  return true;
+}
+
+int32_t TExtractPIDs::AdaptationSize(int64_t P, int32_t Limit) const noexcept {
+  if ((Byte(P + 3) & 0x20) == 0) return 0;
+  return std::min(Byte(P + 4) + 1, Limit);
+}
+
+void TExtractPIDs::AppendBytes(std::string& G, int64_t From, int64_t Count) const {
+  if (From < 0 || From >= FSize) return;
+  Count = std::min(Count, FSize - From);
+  if (Count > 0) G.append(reinterpret_cast<const char*>(FData + From), static_cast<size_t>(Count));
+}
+
+bool TExtractPIDs::SectionCrcOk(const std::string& G, int64_t Total) const noexcept {
+  if (Total <= 4 || static_cast<int64_t>(G.size()) < Total) return false;
+  const auto* b = reinterpret_cast<const uint8_t*>(G.data()) + Total - 4;
+  // The CRC_32 field loaded as a little-endian word, turned to its big-endian value.
+  const uint32_t le = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  return CalcCrc32(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(G.data()), static_cast<uint32_t>(Total - 4)) ==
+         SwapBytes32(le);
+}
+
+void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, bool CheckCrc,
+                               std::string& Section) noexcept {
+  int64_t r = static_cast<int64_t>(FPos) + FPacketSize;
+  Section.clear();
+  FoundPid = -1;
+  try {
+    for (bool firstAttempt = true;; firstAttempt = false) {
+      Section.clear();
+      FoundPid = -1;
+      std::string g;
+      int64_t p = FPos;
+      const auto sectionLength = [&](int64_t x) { return ((Byte(x + 1) & 0x0F) << 8) | Byte(x + 2); };
+
+      // The start packet: the first packet of Pid that starts a section of TableId.
+      bool taken = false;
+      bool dataEnds = false;
+      for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
+        if (!SyncCheck(p)) break;
+        const int64_t size = FPacketSize;
+        const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
+        if ((Byte(p + 1) & 0x40) != 0 && (Pid == -1 || pid == Pid)) {
+          const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 5);
+          const int32_t pf = Byte(p + 4 + a);
+          const int64_t body = p + 188;
+          const int64_t s = p + 5 + a + pf;
+          int64_t at = -1;
+          int64_t fragment = 0;
+          if (TableId == -1 || (s < body && Byte(s) == TableId)) {
+            at = s;
+            fragment = std::clamp<int64_t>(183 - a - pf, 0, 183);
+          } else if (s + 2 < body) {
+            // Later sections of the packet, up to stuffing or a zero length.
+            for (int64_t q = s + sectionLength(s) + 3; q < p + 183;) {
+              const uint8_t t = Byte(q);
+              if (t == TableId) {
+                at = q;
+                fragment = std::min<int64_t>(body - q, sectionLength(q) + 3);
+                break;
+              }
+              if (t == 0x00 || t == 0xFF || sectionLength(q) == 0) break;
+              q += sectionLength(q) + 3;
+            }
+          }
+          if (at >= 0) {
+            taken = true;
+            FoundPid = pid;
+            if (Pid == -1) Pid = pid;
+            AppendBytes(g, at, fragment);
+            p += size;
+            if (p > FSize - size) {
+              dataEnds = true;
+              break;
+            }
+            if (firstAttempt) r = p;
+            if (!g.empty()) break;
+            continue;  // an empty first fragment: the search goes on from here
+          }
+        }
+        p += size;
+        if (p > FSize - size) break;
+      }
+      if (!taken || (g.empty() && !dataEnds)) {
+        FoundPid = -1;  // no start packet with a fragment within the budget
+        break;
+      }
+
+      if (!dataEnds) {
+        // Continuation packets of Pid, up to the next start packet of Pid.
+        FPos = static_cast<uint32_t>(p);
+        for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
+          if (!SyncCheck(p)) break;
+          const int64_t size = FPacketSize;
+          const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
+          if (pid == Pid) {
+            if ((Byte(p + 1) & 0x40) != 0) break;
+            const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 4);
+            AppendBytes(g, p + 4 + a, std::clamp(184 - a, 0, 184));
+            if (static_cast<int64_t>(g.size()) > MaxSectionGather) break;
+          }
+          p += size;
+          if (p > FSize - size) break;
+        }
+        // Tail: the pointer_field bytes of the next start packet end the section.
+        if (PacketInData(p) && (Byte(p + 1) & 0x40) != 0 && (((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
+          const int32_t a = AdaptationSize(p, static_cast<int32_t>(FPacketSize) - 5);
+          const int32_t pf = Byte(p + 4 + a);
+          if (pf > 0) AppendBytes(g, p + 5 + a, std::clamp(std::min(183 - a, pf), 0, 183));
+        }
+      }
+
+      if (g.size() <= 5) break;
+      const int64_t total = SectionLengthOf(g) + 3;
+      if (CheckCrc && !SectionCrcOk(g, total)) {
+        // Try the next section of the PID from where this one stopped.
+        FPos = static_cast<uint32_t>(std::min<int64_t>(p, UINT32_MAX));
+        continue;
+      }
+      if (total > 4)
+        Section = g.substr(0, static_cast<size_t>(std::min<int64_t>(total, static_cast<int64_t>(g.size()))));
+      break;
+    }
+  } catch (...) {
+    Section.clear();
+  }
+  FPos = static_cast<uint32_t>(r);
+}
+
+void TExtractPIDs::DeliverSection(std::string Section, bool CheckCrc) {
+  if (Section.size() <= 5) return;
+  if (CheckCrc && !SectionCrcOk(Section, static_cast<int64_t>(Section.size()))) return;
+  FReadySections.push_back(std::move(Section));
+}
+
+void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
+  const int64_t body = P + 188;
+  const int64_t payload = P + 4 + AdaptationSize(P, static_cast<int32_t>(FPacketSize) - 4);
+  if (payload >= body) return;
+  // The section in FPendingSection is complete once it holds its length.
+  const auto completePending = [&] {
+    if (FPendingSection.size() < 3) return;
+    const size_t total = static_cast<size_t>(SectionLengthOf(FPendingSection)) + 3;
+    if (FPendingSection.size() < total) return;
+    FPendingSection.resize(total);
+    DeliverSection(std::move(FPendingSection), CheckCrc);
+    FPendingSection.clear();
+  };
+  if ((Byte(P + 1) & 0x40) == 0) {
+    if (FPendingSection.empty()) return;
+    AppendBytes(FPendingSection, payload, body - payload);
+    completePending();
+    return;
+  }
+  const int64_t pf = Byte(payload);
+  int64_t pos = payload + 1;
+  if (!FPendingSection.empty()) {
+    AppendBytes(FPendingSection, pos, std::min(pf, body - pos));
+    completePending();
+  }
+  // A section begins here, so an unfinished one is given up.
+  FPendingSection.clear();
+  // Every section that begins in this packet, up to stuffing.
+  for (pos += pf; pos < body && Byte(pos) != 0xFF;) {
+    const int64_t left = body - pos;
+    if (left >= 3) {
+      const int64_t total = (((Byte(pos + 1) & 0x0F) << 8) | Byte(pos + 2)) + 3;
+      if (total <= left) {
+        std::string section;
+        AppendBytes(section, pos, total);
+        DeliverSection(std::move(section), CheckCrc);
+        pos += total;
+        continue;
+      }
+    }
+    AppendBytes(FPendingSection, pos, left);
+    break;
+  }
+}
+
+void TExtractPIDs::ReadPidSection(int32_t Pid, int32_t& FoundPid, std::string& Section, bool CheckCrc) noexcept {
+  Section.clear();
+  FoundPid = -1;
+  try {
+    if (FReadySections.empty()) {
+      int64_t p = FPos;
+      for (int64_t budget = std::min(FSearchWindow, PacketsLeft()) + 1; budget > 0 && FReadySections.empty();
+           --budget) {
+        if (!SyncCheck(p)) break;
+        Prefetch(p);
+        if ((((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
+          FoundPid = Pid;
+          GatherPidPacket(p, CheckCrc);
+        }
+        p += FPacketSize;
+      }
+      FPos = static_cast<uint32_t>(std::min<int64_t>(p, UINT32_MAX));
+    }
+    if (!FReadySections.empty()) {
+      FoundPid = Pid;
+      Section = std::move(FReadySections.front());
+      FReadySections.pop_front();
+    }
+  } catch (...) {
+    Section.clear();
+  }
+}
+
+void TExtractPIDs::DecodeSection(const std::string& Hex, std::string& Xml) {
+  FDecoder->FInputHex = Hex;
+  FDecoder->Decode();
+  Xml = FDecoder->FOutputXml;
+}
+
+void TExtractPIDs::ExtractTsInfo() noexcept {
+  std::lock_guard<std::recursive_mutex> lock(AnalysisLock);
+  TsInfo = TTsInfo{};
+  try {
+    FindSync(0);
+    int32_t nitPid = -1;
+    int32_t foundPid = -1;
+    std::string section;
+    std::string xml;
+    ReadSection(0, 0, foundPid, true, section);
+    if (!section.empty()) {
+      DecodeSection(ToHex(section), xml);
+      if (!xml.empty()) {
+        TBorrowedXmlDoc doc;
+        ReadPatInfo(doc.Load(xml), nitPid, FTsId);
+      }
+    }
+    if (nitPid == -1) nitPid = 0x0010;
+
+    // The NIT actual's sections in stream order, until one describes the own
+    // transport stream.
+    FindSync(0);
+    FPendingSection.clear();
+    FReadySections.clear();
+    for (int32_t attempt = 0; attempt < NitAttempts;) {
+      ReadPidSection(nitPid, foundPid, section, true);
+      if (section.empty()) break;
+      if (static_cast<uint8_t>(section[0]) != NitActualTableId) continue;
+      ++attempt;
+      DecodeSection(ToHex(section), xml);
+      if (xml.empty()) continue;
+      TBorrowedXmlDoc doc;
+      if (ReadNitInfo(doc.Load(xml), FTsId, TsInfo)) break;
+    }
+  } catch (...) {
+    // The extraction ends here; TsInfo keeps what it found.
+  }
+  FindSync(0);
+}
+
+int64_t TExtractPIDs::GetPcrBitRate() noexcept {
+  std::lock_guard<std::recursive_mutex> lock(AnalysisLock);
+  if (!FindSync(static_cast<uint32_t>(PcrScanStart)) && !FindSync(0)) return 0;
+
+  struct Sample {
+    int64_t Pos = 0;
+    int64_t Base = 0;
+    int32_t Ext = 0;
+  };
+  Sample first, last;
+  bool haveFirst = false;
+  bool haveLast = false;
+  int32_t pcrPid = -1;
+  int64_t p = FPos;
+  for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
+    Prefetch(p);
+    // A PCR: adaptation field present, not empty, PCR_flag set.
+    if ((Byte(p + 3) & 0x20) != 0 && Byte(p + 4) > 0 && (Byte(p + 5) & 0x10) != 0) {
+      const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
+      if (pcrPid == -1 || pid == pcrPid) {
+        Sample s;
+        s.Pos = p;
+        s.Base = (int64_t{Byte(p + 6)} << 25) | (int64_t{Byte(p + 7)} << 17) | (int64_t{Byte(p + 8)} << 9) |
+                 (int64_t{Byte(p + 9)} << 1) | (Byte(p + 10) >> 7);
+        s.Ext = ((Byte(p + 10) & 1) << 8) | Byte(p + 11);
+        if (!haveFirst) {
+          first = s;
+          haveFirst = true;
+          pcrPid = pid;
+        } else {
+          last = s;
+          haveLast = true;
+        }
+      }
+    }
+    p += FPacketSize;
+    if (p >= FSize) break;
+    if (FData[p] != SyncByte) {
+      if (!FindSync(static_cast<uint32_t>(p))) break;
+      p = FPos;
+    }
+    if (p > FSize - PcrScanTail) break;
+  }
+  FindSync(0);
+
+  if (!haveLast || last.Base == first.Base) return 0;
+  // A base that wrapped past 2^33 between the samples still counts forward.
+  int64_t baseTicks = (last.Base - first.Base) % PcrBaseModulus;
+  if (baseTicks < 0) baseTicks += PcrBaseModulus;
+  const int64_t ticks = baseTicks * 300 + last.Ext - first.Ext;
+  if (ticks <= 0) return 0;
+  using Extended = long double;
+  const Extended seconds = static_cast<Extended>(ticks) / 27000000.0L;
+  const Extended rate = static_cast<Extended>(last.Pos - first.Pos) / seconds * 8.0L;
+  const Extended rounded = std::nearbyint(rate);
+  return rounded > 0 && rounded < 9.0e18L ? static_cast<int64_t>(rounded) : 0;
+}

@@ -1,0 +1,29 @@
+// Loading a transport-stream file for analysis: its first bytes go into a
+// fresh shared-memory block, whose head is then tested for the packet size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/SharedMemory.h"
+
+// Bytes of a file that are analysed at most, and the size of the block.
+inline constexpr int64_t TsCopyLimit = 50'000'000;
+// Bytes at the start of the block that the packet-size test looks at.
+inline constexpr int32_t TsHeadLength = 1224;
+
+struct TTsFileCopy {
+  std::unique_ptr<platform::SharedMemoryBlock> Block;
+  int64_t Size = 0;  // bytes copied: the file's size, at most TsCopyLimit
+};
+
+// Creates the block and copies the file's first bytes into it. Nothing when
+// the file cannot be opened or read, or the block cannot be created or filled
+// (a full /dev/shm among them); the block is then already released.
+std::optional<TTsFileCopy> LoadTsFile(const std::string& FileName) noexcept;
+
+// 188 or 204 when the block's first TsHeadLength bytes (zero past the copied
+// data) hold packets of that size, tested in that order; 0 when neither fits.
+int32_t DetectTsPacketSize(const platform::SharedMemoryBlock& Block) noexcept;
