@@ -1,12 +1,43 @@
+// Program entry: the application, the main window and the About box.
 #include <QApplication>
-#include <QLabel>
+#include <memory>
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Zelk");
-  QLabel window("Zelk");
-  window.setWindowTitle("Zelk");
-  window.resize(640, 480);
-  window.show();
-  return app.exec();
+#include "app/frm_about.h"
+#include "app/main.h"
+#include "platform/gui/HandlerGuard.h"
+
+namespace {
+
+// The last guard: an error that escapes an event handler is shown, never fatal.
+class TZelkApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    bool result = false;
+    platform::GuardHandler(nullptr, [&] { result = QApplication::notify(receiver, event); });
+    return result;
+  }
+};
+
+int ProgramMain(int argc, char** argv) {
+  TZelkApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zelk"));
+
+  auto mainForm = std::make_unique<TZelk_MainForm>();
+  Zelk_MainForm = mainForm.get();
+  auto aboutForm = std::make_unique<TAbout_Form>();
+  About_Form = aboutForm.get();
+
+  mainForm->show();
+  const int result = app.exec();
+
+  About_Form = nullptr;
+  aboutForm.reset();
+  mainForm.reset();
+  return result;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return ProgramMain(argc, argv); }

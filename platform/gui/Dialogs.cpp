@@ -1,4 +1,5 @@
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/HandlerGuard.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -40,5 +41,13 @@ bool OpenWithDesktop(const QString& urlOrPath) {
 }
 
 void SetOpenWithDesktopHandler(OpenWithDesktopHandler handler) { g_desktopHandler = std::move(handler); }
+
+void ReportUnexpectedError(QWidget* parent, const QString& text) noexcept {
+  try {
+    ShowErrorMessage(parent, QStringLiteral("Error"), text.isEmpty() ? QStringLiteral("Unexpected error") : text);
+  } catch (...) {
+    // Nothing more can be shown; the window stays as it was.
+  }
+}
 
 }  // namespace platform

@@ -1,0 +1,384 @@
+#include "tsanalysis/fr_ts.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/ToolIcons.h"
+#include "app/main.h"
+#include "platform/CodePage.h"
+#include "platform/Locale.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/DropFiles.h"
+#include "platform/gui/HandlerGuard.h"
+#include "tsanalysis/AnalysisGlobals.h"
+#include "tsanalysis/ExtractPIDs.h"
+#include "tsanalysis/NitBitRate.h"
+#include "tsanalysis/TsFileLoad.h"
+
+namespace {
+
+// Drops are taken as copies, never as moves: a file manager removes the
+// source of an accepted move.
+bool AcceptAsCopy(QDropEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction)) return false;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kCream(255, 251, 240);
+
+// The analysis keeps its texts in the ANSI code page.
+QString FromAnsi(const std::string& text) {
+  std::u16string wide;
+  if (!platform::DecodeCodePage(platform::kAnsiCodePage, text, wide)) return QString::fromLatin1(text);
+  return QString::fromStdU16String(wide);
+}
+
+QString GroupedRate(long long rate) { return QString::fromStdString(platform::FormatGroupedInteger(rate)); }
+
+// A rate as a whole number; Round picks the rounding (llround, llrint).
+template <class Round>
+long long WholeRate(double rate, Round round) {
+  if (!std::isfinite(rate) || std::fabs(rate) >= 9.2e18) return 0;
+  return round(rate);
+}
+
+QFont VerdanaFont(bool bold) {
+  QFont f(QStringLiteral("Verdana"), 8);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* MakeLabel(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setFont(VerdanaFont(false));
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, kNavy);
+  label->setPalette(p);
+  return label;
+}
+
+// A lowered panel that shows one value on cream.
+QLabel* MakePanel(int width) {
+  auto* panel = new QLabel;
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setAutoFillBackground(true);
+  // Plain text, whatever the box around it uses for its caption.
+  QFont plain = QGuiApplication::font();
+  plain.setFamily(plain.family());
+  plain.setBold(false);
+  panel->setFont(plain);
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, kCream);
+  p.setColor(QPalette::WindowText, Qt::black);
+  panel->setPalette(p);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setMinimumHeight(18);
+  if (width > 0) panel->setFixedWidth(width);
+  return panel;
+}
+
+QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setFont(VerdanaFont(true));
+  QPalette p = box->palette();
+  p.setColor(QPalette::WindowText, kMaroon);
+  box->setPalette(p);
+  return box;
+}
+
+QLineEdit* MakeRateEdit() {
+  auto* edit = new QLineEdit;
+  edit->setReadOnly(true);
+  edit->setFixedWidth(97);
+  QFont f;
+  f.setBold(true);
+  edit->setFont(f);
+  edit->setAlignment(Qt::AlignRight);
+  return edit;
+}
+
+// A "NIT Info" box: one column per label and panel pair.
+QGroupBox* MakeNitBox(QWidget* parent, std::initializer_list<std::pair<QLabel**, QLabel**>> pairs,
+                      std::initializer_list<QString> captions) {
+  QGroupBox* box = MakeGroupBox(QStringLiteral("NIT Info"), parent);
+  auto* grid = new QGridLayout(box);
+  grid->setHorizontalSpacing(7);
+  grid->setVerticalSpacing(2);
+  int column = 0;
+  auto caption = captions.begin();
+  for (const auto& [label, panel] : pairs) {
+    *label = MakeLabel(*caption++);
+    *panel = MakePanel(column == 0 ? 130 : 100);
+    grid->addWidget(*label, 0, column);
+    grid->addWidget(*panel, 1, column);
+    ++column;
+  }
+  grid->setColumnStretch(column, 1);
+  box->hide();
+  return box;
+}
+
+}  // namespace
+
+TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
+  GroupBox1 = new QGroupBox(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(GroupBox1);
+
+  Label1 = MakeLabel(QStringLiteral("TS-File"));
+  File_Panel = new QFrame;
+  File_Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  File_Panel->setAutoFillBackground(true);
+  QPalette cream = File_Panel->palette();
+  cream.setColor(QPalette::Window, kCream);
+  File_Panel->setPalette(cream);
+  File_Panel->setFixedHeight(25);
+  File_Label = new QLabel(File_Panel);
+  File_Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long path must not widen the page.
+  File_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* fileLayout = new QHBoxLayout(File_Panel);
+  fileLayout->setContentsMargins(4, 0, 4, 0);
+  fileLayout->addWidget(File_Label);
+  File_TB = new QToolButton;
+  File_TB->setAutoRaise(true);
+  File_TB->setIcon(icons::OpenFileIcon());
+  File_TB->setFixedSize(23, 22);
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(File_Panel, 1);
+  fileRow->addSpacing(8);
+  fileRow->addWidget(File_TB);
+
+  Label3 = MakeLabel(QStringLiteral("Standard"));
+  Std_Panel = MakePanel(83);
+  QFont stdFont;
+  stdFont.setBold(true);
+  Std_Panel->setFont(stdFont);
+  QPalette maroon = Std_Panel->palette();
+  maroon.setColor(QPalette::WindowText, kMaroon);
+  Std_Panel->setPalette(maroon);
+  Label2 = MakeLabel(QStringLiteral("TS-Packet"));
+  Tsl_Panel = MakePanel(83);
+  Label4 = MakeLabel(QStringLiteral("NIT"));
+  NIT_Panel = MakePanel(83);
+  auto* states = new QGridLayout;
+  states->setHorizontalSpacing(7);
+  states->setVerticalSpacing(2);
+  states->addWidget(Label3, 0, 0);
+  states->addWidget(Std_Panel, 1, 0);
+  states->addWidget(Label2, 0, 1);
+  states->addWidget(Tsl_Panel, 1, 1);
+  states->addWidget(Label4, 0, 2);
+  states->addWidget(NIT_Panel, 1, 2);
+  states->setColumnStretch(3, 1);
+
+  // The three NIT boxes share one place; at most one is shown.
+  auto* nitArea = new QWidget;
+  DVBT_GB = MakeNitBox(nitArea,
+                       {{&Label13, &DvbtMod_Panel}, {&Label14, &DvbtGuard_Panel}, {&Label15, &DVBTCr_Panel},
+                        {&Label16, &DvbtBw_Panel}},
+                       {QStringLiteral("Modulation"), QStringLiteral("Guard Interval"), QStringLiteral("Code Rate"),
+                        QStringLiteral("Bandwidth")});
+  Dvbs_GB = MakeNitBox(nitArea,
+                       {{&Label10, &DvbsMod_Panel}, {&Label11, &DvbsSymb_Panel}, {&Label12, &DVBsCr_Panel}},
+                       {QStringLiteral("Modulation"), QStringLiteral("Symbol Rate"), QStringLiteral("Code Rate")});
+  DVBC_GB = MakeNitBox(nitArea,
+                       {{&Label5, &DvbcMod_Panel}, {&Label6, &DvbcSymb_Panel}, {&Label7, &DVBcCr_Panel}},
+                       {QStringLiteral("Modulation"), QStringLiteral("Symbol Rate"), QStringLiteral("Code Rate")});
+  // DVB-C shows modulation and symbol rate only.
+  Label7->hide();
+  DVBcCr_Panel->hide();
+  auto* nitStack = new QGridLayout(nitArea);
+  nitStack->setContentsMargins(0, 0, 0, 0);
+  int nitHeight = 0;
+  for (QGroupBox* box : {DVBT_GB, Dvbs_GB, DVBC_GB}) {
+    nitStack->addWidget(box, 0, 0);
+    nitHeight = std::max(nitHeight, box->sizeHint().height());
+  }
+  nitArea->setFixedHeight(nitHeight);
+
+  GroupBox3 = MakeGroupBox(QStringLiteral("Bit-Rate"), GroupBox1);
+  Label8 = MakeLabel(QStringLiteral("PCR"));
+  PCR_Edit = MakeRateEdit();
+  Label9 = MakeLabel(QStringLiteral("Bit/s"));
+  Label17 = MakeLabel(QStringLiteral("NIT"));
+  Nit_Edit = MakeRateEdit();
+  Label18 = MakeLabel(QStringLiteral("Bit/s"));
+  auto* rates = new QHBoxLayout(GroupBox3);
+  rates->addWidget(Label8);
+  rates->addWidget(PCR_Edit);
+  rates->addWidget(Label9);
+  rates->addSpacing(24);
+  rates->addWidget(Label17);
+  rates->addWidget(Nit_Edit);
+  rates->addWidget(Label18);
+  rates->addStretch(1);
+
+  auto* column = new QVBoxLayout(GroupBox1);
+  column->setSpacing(4);
+  column->addWidget(Label1);
+  column->addLayout(fileRow);
+  column->addSpacing(6);
+  column->addLayout(states);
+  column->addSpacing(6);
+  column->addWidget(nitArea);
+  column->addWidget(GroupBox3);
+  column->addStretch(1);
+
+  connect(File_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { File_TBClick(); }); });
+}
+
+void TTS_Frame::Init() {
+  File_Label->clear();
+  Tsl_Panel->clear();
+  Std_Panel->clear();
+  NIT_Panel->clear();
+  PCR_Edit->setText(QStringLiteral("-1"));
+  Nit_Edit->setText(QStringLiteral("-1"));
+  FPcrBitRate = 0;
+  FNitBitRate = 0;
+  File_Panel->setAcceptDrops(true);
+  File_Panel->installEventFilter(this);
+}
+
+void TTS_Frame::File_TBClick() {
+  const QString name = platform::GetOpenFileName(this, QString(), QString());
+  if (name.isEmpty()) return;
+  File_Label->setText(name);
+  AnalyzeFile(name);
+}
+
+bool TTS_Frame::eventFilter(QObject* watched, QEvent* event) {
+  bool handled = false;
+  platform::GuardHandler(this, [&] { handled = AppMessage(watched, event); });
+  return handled || QWidget::eventFilter(watched, event);
+}
+
+bool TTS_Frame::AppMessage(QObject* Watched, QEvent* Event) {
+  if (Watched != File_Panel) return false;
+  switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(Event);
+      if (!platform::HasDroppedUrls(drag->mimeData())) return false;
+      if (!AcceptAsCopy(drag)) drag->ignore();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(Event);
+      if (!platform::HasDroppedUrls(drop->mimeData()) || !(drop->possibleActions() & Qt::CopyAction)) return false;
+      window()->raise();
+      window()->activateWindow();
+      // Only the first dropped item counts.
+      const QString name = platform::FirstDroppedLocalPath(drop->mimeData());
+      if (name.isEmpty() || !QFileInfo(name).isFile()) {
+        platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("File could not be opened"));
+        drop->ignore();
+        return true;
+      }
+      AcceptAsCopy(drop);
+      File_Label->setText(name);
+      AnalyzeFile(name);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TTS_Frame::AnalyzeFile(const QString& FileName) {
+  // Any failure ends the analysis here, silently: what is shown so far stays,
+  // the stored rates keep their values, the block and analyser are released.
+  try {
+    if (!QFileInfo(FileName).isFile()) return;
+    std::optional<TTsFileCopy> copy = LoadTsFile(QFile::encodeName(FileName).toStdString());
+    if (!copy) return;
+
+    const int32_t packetSize = DetectTsPacketSize(*copy->Block);
+    if (packetSize == 0) {
+      // Everything else keeps the last completed analysis.
+      platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("Wrong TS file format!"));
+      File_Label->clear();
+      PCR_Edit->setText(QStringLiteral("-1"));
+      return;
+    }
+    Tsl_Panel->setText(QString::number(packetSize) + QStringLiteral(" bytes"));
+
+    TExtractPIDs analyser(copy->Block.get(), copy->Size);
+    analyser.ExtractTsInfo();
+
+    DVBT_GB->hide();
+    Dvbs_GB->hide();
+    DVBC_GB->hide();
+    double nitRate = 0;
+    const auto nitRateOf = [](const TTsInfo& info) {
+      return Zelk_MainForm != nullptr ? Zelk_MainForm->CalcNitBitRate(info) : CalcNitBitRate(info);
+    };
+    switch (TsInfo.DeliveryType) {
+      case 2:
+      case 4:
+        Std_Panel->setText(TsInfo.DeliveryType == 2 ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
+        if (TsInfo.NitFound) {
+          Dvbs_GB->show();
+          DvbsMod_Panel->setText(FromAnsi(TsInfo.Modulation));
+          DvbsSymb_Panel->setText(FromAnsi(TsInfo.SymbolRate));
+          DVBsCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
+          nitRate = nitRateOf(TsInfo);
+        }
+        break;
+      case 3:
+        Std_Panel->setText(QStringLiteral("DVB-T"));
+        if (TsInfo.NitFound) {
+          DVBT_GB->show();
+          DvbtMod_Panel->setText(FromAnsi(TsInfo.Modulation));
+          DvbtGuard_Panel->setText(FromAnsi(TsInfo.GuardInterval));
+          DVBTCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
+          DvbtBw_Panel->setText(FromAnsi(TsInfo.Bandwidth));
+          nitRate = nitRateOf(TsInfo);
+        }
+        break;
+      case 5:
+        Std_Panel->setText(QStringLiteral("DVB-C"));
+        if (TsInfo.NitFound) {
+          DVBC_GB->show();
+          DvbcMod_Panel->setText(FromAnsi(TsInfo.Modulation));
+          DvbcSymb_Panel->setText(FromAnsi(TsInfo.SymbolRate));
+          DVBcCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
+          nitRate = nitRateOf(TsInfo);
+        }
+        break;
+      case 6:
+        Std_Panel->setText(QStringLiteral("DVB-T2"));
+        break;
+      default:
+        Std_Panel->setText(QStringLiteral("n/a"));
+        break;
+    }
+    NIT_Panel->setText(TsInfo.NitFound ? QStringLiteral("OK") : QStringLiteral("n/a"));
+
+    const int64_t pcrRate = analyser.GetPcrBitRate();
+    // Shown with halves away from zero, stored with halves to even.
+    PCR_Edit->setText(GroupedRate(pcrRate));
+    Nit_Edit->setText(GroupedRate(WholeRate(nitRate, [](double v) { return std::llround(v); })));
+    FPcrBitRate = pcrRate;
+    FNitBitRate = WholeRate(nitRate, [](double v) { return std::llrint(v); });
+  } catch (...) {
+  }
+}
