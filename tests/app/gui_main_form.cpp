@@ -9,9 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "platform/Locale.h"
 #include "platform/SettingsPath.h"
 #include "platform/gui/Dialogs.h"
+#include "support/ScopedEnv.h"
 #include "t2rate/fr_dr_t2.h"
 #include "t2rate/fr_t2dr.h"
 #include "tsanalysis/NitLookupLists.h"
@@ -28,20 +27,7 @@
 
 namespace {
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 // Clicks a node of the navigation list; row -1 clicks the empty area below the nodes.
 void ClickNode(TZelk_MainForm& form, int row) {

@@ -3,25 +3,11 @@
 #include <string>
 
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
-
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-#define M(X) Member{#X, &TDPD::X}
-
-constexpr const char* kFailed = "\x01<no text>";
-
-std::string Call(TDPD& p, Interpreter fn, const std::string& value) {
-  std::string text = kFailed;
-  if ((p.*fn)(value, text)) return text;
-  EXPECT_EQ(text, kFailed) << "a failing member changed its text";
-  return kFailed;
-}
+using namespace interpretertest;
 
 struct OneBit {
   Member member;
@@ -77,31 +63,18 @@ TEST(FlagInterpreters, OneBitFlags) {
 // The decoder never hands a one-bit member more than 1; such a value reads
 // as set, except for verify_flag, which names only 1.
 TEST(FlagInterpreters, OneBitFlagsAboveOne) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(PriorityText), "2", "high"},
       {M(PriorityText), "FFFFFFFF", "high"},
       {M(T2TfsFlagText), "2", "time_frequency_slicing"},
       {M(MikeyVerifyFlagText), "2", "no response expected"},
       {M(MikeyVerifyFlagText), "FFFFFFFF", "no response expected"},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(FlagInterpreters, WiderFieldsNameOneCode) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(ActionTypeText), "01", "location of IP/MAC streams in DVB networks"},
       {M(ActionTypeText), "00", "reserved"},
       {M(ActionTypeText), "02", "reserved"},
@@ -124,10 +97,7 @@ TEST(FlagInterpreters, WiderFieldsNameOneCode) {
       {M(T2CellIdText), "FFFF", ""},
       {M(T2CellIdText), "FFFFFFFF", ""},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(FlagInterpreters, UnconvertibleValuesFail) {

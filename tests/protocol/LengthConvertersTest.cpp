@@ -5,26 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/ProtocolData.h"
+#include "support/ConverterCall.h"
 #include "tests/protocol/LengthConvertersMembers.h"
 
 namespace {
 
+using namespace convertertest;
 using namespace length_members;
-
-// A member and its name, for the rows of published examples.
-#define MEMBER(n) &TDPD::n, #n
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-// A width no case expects, so a converter that leaves Bits alone is caught.
-constexpr int32_t kUntouched = 0x5A5A5A5A;
 
 int32_t Width(TDPD& d, LengthFn fn, int32_t value) {
   int32_t bits = kUntouched;
@@ -38,10 +29,6 @@ struct Case {
   const char* what;
 };
 
-std::string Trace(const char* name, int32_t value, const char* what = "") {
-  return std::string(name) + "(" + std::to_string(value) + ") " + what;
-}
-
 TEST(LengthConverters, PublishedCountOfDistinctMembersEachAnsweringTrue) {
   std::vector<Member> all;
   for (const auto& m : kBytes) all.push_back(m);
@@ -52,12 +39,7 @@ TEST(LengthConverters, PublishedCountOfDistinctMembersEachAnsweringTrue) {
   for (const auto& m : kConstant) all.push_back({m.name, m.fn});
 
   EXPECT_EQ(all.size(), 243u);
-  std::set<std::string> names;
-  for (const auto& m : all) names.insert(m.name);
-  EXPECT_EQ(names.size(), all.size());
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j)
-      EXPECT_FALSE(all[i].fn == all[j].fn) << all[i].name << " and " << all[j].name;
+  ExpectDistinct(all);
 
   TDPD d;
   for (const auto& m : all) {
@@ -81,7 +63,8 @@ TEST(LengthConverters, BytesToBitLengthCountsEightBitsPerByte) {
   };
   TDPD d;
   for (const auto& m : kBytes)
-    for (const auto& c : cases) EXPECT_EQ(Width(d, m.fn, c.value), c.bits) << Trace(m.name, c.value, c.what);
+    for (const auto& c : cases)
+      EXPECT_EQ(Width(d, m.fn, c.value), c.bits) << Trace(m.name, c.value) << " " << c.what;
 }
 
 TEST(LengthConverters, CharacterCodesCountSixteenBitsPerCode) {
@@ -92,7 +75,7 @@ TEST(LengthConverters, CharacterCodesCountSixteenBitsPerCode) {
   };
   TDPD d;
   for (const auto& c : cases)
-    EXPECT_EQ(Width(d, kWords[0].fn, c.value), c.bits) << Trace(kWords[0].name, c.value, c.what);
+    EXPECT_EQ(Width(d, kWords[0].fn, c.value), c.bits) << Trace(kWords[0].name, c.value) << " " << c.what;
 }
 
 TEST(LengthConverters, ReducedMembersLeaveOutTheirHeaderBytes) {
@@ -103,7 +86,7 @@ TEST(LengthConverters, ReducedMembersLeaveOutTheirHeaderBytes) {
       int32_t expected = (value - h) * 8;
       if (m.clamped && expected < 0) expected = 0;
       EXPECT_EQ(Width(d, m.fn, value), expected)
-          << Trace(m.name, value, m.clamped ? "clamped" : "not clamped");
+          << Trace(m.name, value) << (m.clamped ? " clamped" : " not clamped");
     }
   }
 }
@@ -132,7 +115,8 @@ TEST(LengthConverters, ReducedWidthsOfPublishedExamples) {
       {MEMBER(PayloadBitLength), 19, -8, "shorter than the headers"},
   };
   TDPD d;
-  for (const auto& e : examples) EXPECT_EQ(Width(d, e.fn, e.value), e.bits) << Trace(e.name, e.value, e.what);
+  for (const auto& e : examples)
+    EXPECT_EQ(Width(d, e.fn, e.value), e.bits) << Trace(e.name, e.value) << " " << e.what;
 }
 
 TEST(LengthConverters, ReducedWidthsWrapAsThirtyTwoBitBeforeTheClamp) {
@@ -161,7 +145,7 @@ TEST(LengthConverters, StateMembersScaleTheirOwnKeptCount) {
     for (int32_t count : {7, -1, 0, 1, 65535}) {
       d.*m.count = count;
       for (int32_t value : {-1, 0, 99})
-        EXPECT_EQ(Width(d, m.fn, value), count * 8) << Trace(m.name, value) << "count " << count;
+        EXPECT_EQ(Width(d, m.fn, value), count * 8) << Trace(m.name, value) << " count " << count;
     }
     d.*m.count = kMax;
     EXPECT_EQ(Width(d, m.fn, 0), -8) << m.name << " wraps as 32-bit";
@@ -184,7 +168,7 @@ TEST(LengthConverters, CatDescriptorsLeaveOutHeaderAndCrcAndNeverGoNegative) {
     d.FSectionLength = c.value;
     for (int32_t value : {-1, 0, 1000})
       EXPECT_EQ(Width(d, &TDPD::CatDescriptorsBitLength, value), c.bits)
-          << Trace("section_length", c.value, c.what);
+          << Trace("section_length", c.value) << " " << c.what;
   }
 }
 

@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Locale.h"
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
+#include "support/PinnedSeparators.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
-
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-#define M(X) Member{#X, &TDPD::X}
+using namespace interpretertest;
+using testsupport::PinnedSeparators;
 
 // The integer state values by name, so that a case can set and expect them.
 struct IntField {
@@ -68,25 +64,6 @@ TDPD Seeded() {
   p.FDts = 987654321;
   return p;
 }
-
-constexpr const char* kFailed = "\x01<no text>";
-
-// Runs one member; kFailed stands for a False answer, which must leave Text alone.
-std::string Call(TDPD& p, Interpreter fn, const std::string& value) {
-  std::string text = kFailed;
-  if ((p.*fn)(value, text)) return text;
-  EXPECT_EQ(text, kFailed) << "a failing member changed its text";
-  return kFailed;
-}
-
-// Pins the decimal separator for one scope.
-class PinnedSeparators {
- public:
-  PinnedSeparators(const char* decimal, const char* thousands) {
-    platform::PinNumberSeparators(decimal, thousands);
-  }
-  ~PinnedSeparators() { platform::UnpinNumberSeparators(); }
-};
 
 // The members that show "(" + v + ")" and nothing else.
 const Member kPlainMembers[] = {
@@ -312,12 +289,7 @@ TEST(NumericInterpreters, MembersWithoutConversionAcceptAnyValueText) {
 }
 
 TEST(NumericInterpreters, UnitsScalesAndFixedTexts) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(IPv6DatagramDataPayloadLenText), "05DC", "(1500 bytes)"},
       {M(UDPHeaderPayloadLenText), "0000", "(0 bytes)"},
       {M(PeakRateText), "000001", "(400 bit/s)"},
@@ -348,10 +320,7 @@ TEST(NumericInterpreters, UnitsScalesAndFixedTexts) {
       {M(PesPacketLengthText), "00B8", "(184)"},
       {M(PesPacketLengthText), "0000", "not specified"},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(NumericInterpreters, MipTimesInSecondsWithTheUserDecimalSeparator) {

@@ -5,35 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/ProtocolData.h"
+#include "support/ConverterCall.h"
 #include "tests/protocol/RepeatCountMembers.h"
 
 namespace {
 
+using namespace convertertest;
 using namespace repeat_members;
-
-// A member and its name, for the rows of published examples.
-#define MEMBER(n) &TDPD::n, #n
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-// A count no case expects, so a converter that leaves Count alone is caught.
-constexpr int32_t kUntouched = 0x5A5A5A5A;
 
 int32_t CountOf(TDPD& d, RepeatFn fn, int32_t value) {
   int32_t count = kUntouched;
   EXPECT_TRUE((d.*fn)(value, count));
   return count;
-}
-
-std::string Trace(const char* name, int32_t value) {
-  return std::string(name) + "(" + std::to_string(value) + ")";
 }
 
 TEST(RepeatCountConverters, PublishedCountOfDistinctMembersEachAnsweringTrue) {
@@ -44,12 +31,7 @@ TEST(RepeatCountConverters, PublishedCountOfDistinctMembersEachAnsweringTrue) {
   for (const auto& m : kReduced) all.push_back({m.name, m.fn});
 
   EXPECT_EQ(all.size(), 64u);
-  std::set<std::string> names;
-  for (const auto& m : all) names.insert(m.name);
-  EXPECT_EQ(names.size(), all.size());
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j)
-      EXPECT_FALSE(all[i].fn == all[j].fn) << all[i].name << " and " << all[j].name;
+  ExpectDistinct(all);
 
   TDPD d;
   for (const auto& m : all) EXPECT_NE(CountOf(d, m.fn, 1), kUntouched) << m.name;

@@ -6,24 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/ProtocolData.h"
+#include "support/ConverterCall.h"
 #include "tests/protocol/SelectionPredicatesMembers.h"
 
 namespace {
 
+using namespace convertertest;
 using namespace selection_members;
-
-// A member and its name, for the rows of published examples.
-#define MEMBER(n) &TDPD::n, #n
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 // Asks twice, once with Match preset True and once False, so a predicate
 // that leaves Match alone is caught.
@@ -35,8 +30,18 @@ bool Matches(TDPD& d, SelectFn fn, int32_t value) {
   return fromFalse;
 }
 
-std::string Trace(const char* name, int32_t value) {
-  return std::string(name) + "(" + std::to_string(value) + ")";
+// A published example: a member, a value and whether it matches.
+struct Published {
+  SelectFn fn;
+  const char* name;
+  int32_t value;
+  bool match;
+};
+
+template <size_t N>
+void ExpectMatches(const Published (&examples)[N]) {
+  TDPD d;
+  for (const auto& e : examples) EXPECT_EQ(Matches(d, e.fn, e.value), e.match) << Trace(e.name, e.value);
 }
 
 TEST(SelectionPredicates, PublishedCountOfDistinctMembersEachAnsweringTrue) {
@@ -53,12 +58,7 @@ TEST(SelectionPredicates, PublishedCountOfDistinctMembersEachAnsweringTrue) {
   for (const auto& m : kAlways) all.push_back(m);
 
   EXPECT_EQ(all.size(), 417u);
-  std::set<std::string> names;
-  for (const auto& m : all) names.insert(m.name);
-  EXPECT_EQ(names.size(), all.size());
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j)
-      EXPECT_FALSE(all[i].fn == all[j].fn) << all[i].name << " and " << all[j].name;
+  ExpectDistinct(all);
 
   TDPD d;
   for (const auto& m : all) Matches(d, m.fn, -1);
@@ -97,13 +97,7 @@ TEST(SelectionPredicates, GreaterMembersMatchFromTheirThresholdUp) {
 }
 
 TEST(SelectionPredicates, ThresholdsOfPublishedExamples) {
-  struct Example {
-    SelectFn fn;
-    const char* name;
-    int32_t value;
-    bool match;
-  };
-  const Example examples[] = {
+  const Published examples[] = {
       {MEMBER(UnknownDescDescriptorTagSelect), 0, true},
       {MEMBER(UnknownDescDescriptorTagSelect), 255, true},
       {MEMBER(MACAddrPairSelect), 11, false},
@@ -117,8 +111,7 @@ TEST(SelectionPredicates, ThresholdsOfPublishedExamples) {
       {MEMBER(UDPHeaderUDPPayloadSelect), 20, false},
       {MEMBER(UDPHeaderUDPPayloadSelect), 21, true},
   };
-  TDPD d;
-  for (const auto& e : examples) EXPECT_EQ(Matches(d, e.fn, e.value), e.match) << Trace(e.name, e.value);
+  ExpectMatches(examples);
 }
 
 TEST(SelectionPredicates, ZeroMembersMatchZeroOnly) {
@@ -151,13 +144,7 @@ TEST(SelectionPredicates, SetMembersOverEveryByteValue) {
 }
 
 TEST(SelectionPredicates, SetsAndRangesOfPublishedExamples) {
-  struct Example {
-    SelectFn fn;
-    const char* name;
-    int32_t value;
-    bool match;
-  };
-  const Example examples[] = {
+  const Published examples[] = {
       {MEMBER(EitInfosSelect), 77, false},
       {MEMBER(EitInfosSelect), 78, true},
       {MEMBER(EitInfosSelect), 111, true},
@@ -177,8 +164,7 @@ TEST(SelectionPredicates, SetsAndRangesOfPublishedExamples) {
       {MEMBER(PesHeaderDataSelect), -1, true},
       {MEMBER(SegmentDataSelect), -1, true},
   };
-  TDPD d;
-  for (const auto& e : examples) EXPECT_EQ(Matches(d, e.fn, e.value), e.match) << Trace(e.name, e.value);
+  ExpectMatches(examples);
 }
 
 TEST(SelectionPredicates, DataServiceEntriesAndDataBytesNeverBothMatch) {

@@ -4,17 +4,12 @@
 #include <string>
 
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
-
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-
-#define MEMBER(n) Member{#n, &TDPD::n}
+using interpretertest::Interpreter;
+using interpretertest::Member;
 
 struct Result {
   bool ok;
@@ -42,21 +37,21 @@ void ExpectFailure(Interpreter fn, const std::string& value, const std::string& 
 
 TEST(TextInterpreters, QuotedCharsQuoting) {
   const Member parenthesized[] = {
-      MEMBER(CountryPrefixText), MEMBER(InternationalAreaCodeText), MEMBER(OperatorCodeText),
-      MEMBER(NationalAreaCodeText), MEMBER(CoreNoText), MEMBER(ParentalRatingDescDataCountryCodeText),
-      MEMBER(LocalTimeOffsetDescDataCountryCodeText), MEMBER(SubtitlingDescDataISO639LanguageCodeText),
-      MEMBER(MultilingualNetworkNameDescDataISO639LanguageCodeText),
-      MEMBER(MultilingualComponentDescDataISO639LanguageCodeText),
-      MEMBER(MultilingualServiceNameDescDataISO639LanguageCodeText),
-      MEMBER(MultilingualBouquetNameDescDataISO639LanguageCodeText), MEMBER(DescriptorDataText),
+      M(CountryPrefixText), M(InternationalAreaCodeText), M(OperatorCodeText),
+      M(NationalAreaCodeText), M(CoreNoText), M(ParentalRatingDescDataCountryCodeText),
+      M(LocalTimeOffsetDescDataCountryCodeText), M(SubtitlingDescDataISO639LanguageCodeText),
+      M(MultilingualNetworkNameDescDataISO639LanguageCodeText),
+      M(MultilingualComponentDescDataISO639LanguageCodeText),
+      M(MultilingualServiceNameDescDataISO639LanguageCodeText),
+      M(MultilingualBouquetNameDescDataISO639LanguageCodeText), M(DescriptorDataText),
   };
   const Member quoted[] = {
-      MEMBER(PlatformNameISO639LanguageCodeText), MEMBER(CharText), MEMBER(ISO639LanguagePairISO639LanguageCodeText),
-      MEMBER(TeletextDescPairISO639LanguageCodeText), MEMBER(IPMACPlatformNameDescDataISO639LanguageCodeText),
-      MEMBER(IPMACPlatformNameDescDataNameText), MEMBER(IPMACPlatformProviderNameDescDataISO639LanguageCodeText),
-      MEMBER(IPMACPlatformProviderNameDescDataNameText), MEMBER(DataBroadcastDescDataISO639LanguageCodeText),
-      MEMBER(ExtendedEventDescriptorDataISO639LanguageCodeText),
-      MEMBER(ComponentDescriptorDataISO639LanguageCodeText), MEMBER(ShortEventDescDataISO639LanguageCodeText),
+      M(PlatformNameISO639LanguageCodeText), M(CharText), M(ISO639LanguagePairISO639LanguageCodeText),
+      M(TeletextDescPairISO639LanguageCodeText), M(IPMACPlatformNameDescDataISO639LanguageCodeText),
+      M(IPMACPlatformNameDescDataNameText), M(IPMACPlatformProviderNameDescDataISO639LanguageCodeText),
+      M(IPMACPlatformProviderNameDescDataNameText), M(DataBroadcastDescDataISO639LanguageCodeText),
+      M(ExtendedEventDescriptorDataISO639LanguageCodeText),
+      M(ComponentDescriptorDataISO639LanguageCodeText), M(ShortEventDescDataISO639LanguageCodeText),
   };
   for (const Member& m : parenthesized) {
     ExpectText(m.fn, "444555", "('DEU')", m.name);
@@ -85,18 +80,18 @@ TEST(TextInterpreters, QuotedCharsBytes) {
 
 TEST(TextInterpreters, DvbTextWrapping) {
   const Member members[] = {
-      MEMBER(ServiceProviderNameText), MEMBER(ServiceNameText), MEMBER(DataBroadcastDescDataTextText),
-      MEMBER(BouquetNameDescNameText), MEMBER(EventNameText), MEMBER(ShortEventText), MEMBER(ItemDescriptionText),
-      MEMBER(ItemText), MEMBER(ExtendedEventDescriptorDataTextText), MEMBER(ComponentDescriptorDataTextText),
-      MEMBER(MultilingualNetworkNameDescDataNetworkNameText), MEMBER(TextDescriptionText),
-      MEMBER(MultilingualServiceNameDescDataServiceProviderNameText),
-      MEMBER(MultilingualServiceNameDescDataServiceNameText), MEMBER(BouquetNameText),
+      M(ServiceProviderNameText), M(ServiceNameText), M(DataBroadcastDescDataTextText),
+      M(BouquetNameDescNameText), M(EventNameText), M(ShortEventText), M(ItemDescriptionText),
+      M(ItemText), M(ExtendedEventDescriptorDataTextText), M(ComponentDescriptorDataTextText),
+      M(MultilingualNetworkNameDescDataNetworkNameText), M(TextDescriptionText),
+      M(MultilingualServiceNameDescDataServiceProviderNameText),
+      M(MultilingualServiceNameDescDataServiceNameText), M(BouquetNameText),
   };
   for (const Member& m : members) {
     ExpectText(m.fn, "414243", "('&#65;&#66;&#67;')", m.name);
     ExpectText(m.fn, "", "('')", m.name);
   }
-  for (const Member& m : {MEMBER(NetworkNameText), MEMBER(NetworkNameDataText)}) {
+  for (const Member& m : {M(NetworkNameText), M(NetworkNameDataText)}) {
     ExpectText(m.fn, "414243", "(&#65;&#66;&#67;)", m.name);
     ExpectText(m.fn, "03C1", "(&#913;)", m.name);
     ExpectText(m.fn, "", "()", m.name);
@@ -151,14 +146,14 @@ TEST(TextInterpreters, Addresses) {
   };
   for (const Case& c : cases) ExpectText(c.fn, c.value, c.expected, c.name);
 
-  const Member ipv4[] = {MEMBER(SrcAddressText), MEMBER(DstAddressText), MEMBER(IPv4AddrPairIPv4AddrText),
-                         MEMBER(IPv4AddrIPv4AddrText), MEMBER(IPv4SourceAddrText), MEMBER(IPv4DestAddrText),
-                         MEMBER(TargetIPAddressDescDataIPv4AddrText)};
-  const Member ipv6[] = {MEMBER(IPv6AddrPairIPv6AddrText), MEMBER(IPSrcAddressText), MEMBER(IPDstAddressText),
-                         MEMBER(IPV6AddrIPv6AddrText), MEMBER(IPv6SourceAddrText), MEMBER(IPv6DestAddrText),
-                         MEMBER(IPv6AddrMaskText)};
-  const Member mac[] = {MEMBER(MpeMacAddress65Text), MEMBER(MACAddrLowText), MEMBER(MACAddrHighText),
-                        MEMBER(MACAddrMaskText), MEMBER(MACAddrText)};
+  const Member ipv4[] = {M(SrcAddressText), M(DstAddressText), M(IPv4AddrPairIPv4AddrText),
+                         M(IPv4AddrIPv4AddrText), M(IPv4SourceAddrText), M(IPv4DestAddrText),
+                         M(TargetIPAddressDescDataIPv4AddrText)};
+  const Member ipv6[] = {M(IPv6AddrPairIPv6AddrText), M(IPSrcAddressText), M(IPDstAddressText),
+                         M(IPV6AddrIPv6AddrText), M(IPv6SourceAddrText), M(IPv6DestAddrText),
+                         M(IPv6AddrMaskText)};
+  const Member mac[] = {M(MpeMacAddress65Text), M(MACAddrLowText), M(MACAddrHighText),
+                        M(MACAddrMaskText), M(MACAddrText)};
   for (const Member& m : ipv4) ExpectText(m.fn, "0A000001", "10.0.0.1", m.name);
   for (const Member& m : ipv6) ExpectText(m.fn, "FF020000000000000000000000000001", "FF02:0000:0000:0000:0000:0000:0000:0001", m.name);
   for (const Member& m : mac) ExpectText(m.fn, "01005E000001", "01:00:5E:00:00:01", m.name);

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Locale.h"
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
+#include "support/PinnedSeparators.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
+using interpretertest::Interpreter;
+using testsupport::PinnedSeparators;
 
 struct Case {
   const char* name;
@@ -102,13 +104,6 @@ TEST(TimeInterpreters, BcdOffsetsAndDurations) {
       {"empty duration", &TDPD::EitDurationText, "", "::"},
   });
 }
-
-// Pins the user's separators for one test.
-class PinnedSeparators {
- public:
-  PinnedSeparators(const char* decimal, const char* thousands) { platform::PinNumberSeparators(decimal, thousands); }
-  ~PinnedSeparators() { platform::UnpinNumberSeparators(); }
-};
 
 TEST(TimeInterpreters, TimestampsAssembleInDecodeOrder) {
   PinnedSeparators pin(".", ",");

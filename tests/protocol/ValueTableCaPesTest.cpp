@@ -5,33 +5,13 @@
 #include <string>
 
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
+using namespace interpretertest;
 
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-#define M(X) Member{#X, &TDPD::X}
-
-constexpr const char* kFailed = "\x01<no text>";
 constexpr const char* kUnknown = "unknown Conditional Access System";
-
-std::string Call(TDPD& p, Interpreter fn, const std::string& value) {
-  std::string text = kFailed;
-  if ((p.*fn)(value, text)) return text;
-  EXPECT_EQ(text, kFailed) << "a failing member changed its text";
-  return kFailed;
-}
-
-std::string Hex(uint32_t v) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string s;
-  for (int shift = 28; shift >= 0; shift -= 4) s += digits[(v >> shift) & 0xF];
-  return s;
-}
 
 // Both ends of ranges and the gaps around them.
 TEST(ValueTableCaPes, CaSystemRanges) {
@@ -145,12 +125,7 @@ TEST(ValueTableCaPes, TimestampTypeKeepsTheWidthOfTheValue) {
 }
 
 TEST(ValueTableCaPes, OtherTables) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(CaPmtListManagementText), "00", "more"},
       {M(CaPmtListManagementText), "05", "update"},
       {M(CaPmtListManagementText), "06", "reserved"},
@@ -212,10 +187,7 @@ TEST(ValueTableCaPes, OtherTables) {
       {M(ObjectCodingMethodText), "1", "coding as string"},
       {M(ObjectCodingMethodText), "2", "reserved"},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(ValueTableCaPes, UnconvertibleValuesFail) {
@@ -226,12 +198,7 @@ TEST(ValueTableCaPes, UnconvertibleValuesFail) {
       M(ChromaFormatText), M(AlignmentTypeText), M(PTSDTSFlagsText), M(DataIdentifierText),
       M(DataUnitIdText), M(SubtitlingSegmentTypeText), M(ObjectCodingMethodText),
   };
-  for (const Member& m : members) {
-    for (const char* bad : {"", "1H", "123456789"}) {
-      TDPD p;
-      EXPECT_EQ(Call(p, m.fn, bad), kFailed) << m.name << " '" << bad << "'";
-    }
-  }
+  ExpectAllFail(members, {"", "1H", "123456789"});
 }
 
 }  // namespace

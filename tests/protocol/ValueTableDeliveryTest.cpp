@@ -4,32 +4,11 @@
 #include <string>
 
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
-
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-#define M(X) Member{#X, &TDPD::X}
-
-constexpr const char* kFailed = "\x01<no text>";
-
-std::string Call(TDPD& p, Interpreter fn, const std::string& value) {
-  std::string text = kFailed;
-  if ((p.*fn)(value, text)) return text;
-  EXPECT_EQ(text, kFailed) << "a failing member changed its text";
-  return kFailed;
-}
-
-std::string Hex(uint32_t v) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string s;
-  for (int shift = 28; shift >= 0; shift -= 4) s += digits[(v >> shift) & 0xF];
-  return s;
-}
+using namespace interpretertest;
 
 // The transport-stream analysis compares these texts exactly (ignoring case)
 // and takes a code rate as the text before the first blank.
@@ -133,12 +112,7 @@ TEST(ValueTableDelivery, TableIdsAndTheKeptTableId) {
 }
 
 TEST(ValueTableDelivery, OtherDeliverySystemTables) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(CableFecOuterText), "0", "not defined"},
       {M(CableFecOuterText), "1", "no outer FEC coding"},
       {M(CableFecOuterText), "2", "RS(204/188)"},
@@ -191,10 +165,7 @@ TEST(ValueTableDelivery, OtherDeliverySystemTables) {
       {M(MipBandwidthText), "3", "other"},
       {M(MipBandwidthText), "4", ""},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(ValueTableDelivery, UnconvertibleValuesFail) {
@@ -205,12 +176,7 @@ TEST(ValueTableDelivery, UnconvertibleValuesFail) {
       M(T2TransmissionModeText), M(MipHierarchyText),       M(MipCodeRateText),         M(MipGuardIntervalText),
       M(MipTransmissionModeText), M(MipBandwidthText),
   };
-  for (const Member& m : members) {
-    for (const char* bad : {"", "0G", "123456789"}) {
-      TDPD p;
-      EXPECT_EQ(Call(p, m.fn, bad), kFailed) << m.name << " '" << bad << "'";
-    }
-  }
+  ExpectAllFail(members, {"", "0G", "123456789"});
 }
 
 }  // namespace

@@ -5,40 +5,14 @@
 #include <string>
 
 #include "protocol/ProtocolData.h"
+#include "support/InterpreterCall.h"
 
 namespace {
 
-using Interpreter = bool (TDPD::*)(const std::string&, std::string&) noexcept;
-
-struct Member {
-  const char* name;
-  Interpreter fn;
-};
-#define M(X) Member{#X, &TDPD::X}
-
-constexpr const char* kFailed = "\x01<no text>";
-
-std::string Call(TDPD& p, Interpreter fn, const std::string& value) {
-  std::string text = kFailed;
-  if ((p.*fn)(value, text)) return text;
-  EXPECT_EQ(text, kFailed) << "a failing member changed its text";
-  return kFailed;
-}
-
-std::string Hex(uint32_t v) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string s;
-  for (int shift = 28; shift >= 0; shift -= 4) s += digits[(v >> shift) & 0xF];
-  return s;
-}
+using namespace interpretertest;
 
 TEST(ValueTableServiceInfo, SingleTables) {
-  struct Case {
-    Member member;
-    const char* value;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {M(ProcessingOrderText), "00", "first action"},
       {M(ProcessingOrderText), "01", "subsequent actions (ascending)"},
       {M(ProcessingOrderText), "FE", "subsequent actions (ascending)"},
@@ -111,10 +85,7 @@ TEST(ValueTableServiceInfo, SingleTables) {
       {M(SitRunningStatusText), "1", "not running"},
       {M(SitRunningStatusText), "6", "reserved"},
   };
-  for (const Case& c : cases) {
-    TDPD p;
-    EXPECT_EQ(Call(p, c.member.fn, c.value), c.text) << c.member.name << " " << c.value;
-  }
+  ExpectTexts(cases);
 }
 
 TEST(ValueTableServiceInfo, ComponentTypeFollowsTheStreamContent) {

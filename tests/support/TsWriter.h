@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -30,6 +31,18 @@ inline Bytes Concat(std::initializer_list<Bytes> Parts) {
   Bytes out;
   for (const Bytes& p : Parts) out.insert(out.end(), p.begin(), p.end());
   return out;
+}
+
+// Length zero bytes with a sync byte at each of At: a packet grid and nothing else.
+template <class Offsets>
+inline Bytes SyncBytesAt(size_t Length, const Offsets& At) {
+  Bytes b(Length, 0);
+  for (const auto o : At) b[static_cast<size_t>(o)] = 0x47;
+  return b;
+}
+
+inline Bytes SyncBytesAt(size_t Length, std::initializer_list<size_t> At) {
+  return SyncBytesAt<std::initializer_list<size_t>>(Length, At);
 }
 
 // A long-form section: header, the five bytes after it, Body and the CRC_32.

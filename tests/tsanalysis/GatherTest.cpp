@@ -34,9 +34,7 @@ TEST(FindSync, GridEdges) {
       {"three sync bytes are not a grid", 2000, {0, 188, 376}, 0, false, 0, 188},
   };
   for (const Case& c : cases) {
-    Bytes data(c.length, 0);
-    for (size_t s : c.syncs) data[s] = 0x47;
-    ExactBuffer buffer(data);
+    ExactBuffer buffer(tswriter::SyncBytesAt(c.length, c.syncs));
     TExtractPIDs a(buffer.Data(), buffer.Size());
     EXPECT_EQ(a.FindSync(c.start), c.found) << c.name;
     EXPECT_EQ(a.Pos(), c.pos) << c.name;

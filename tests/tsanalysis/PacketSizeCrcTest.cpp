@@ -8,11 +8,7 @@
 
 namespace {
 
-std::vector<uint8_t> SyncBytesAt(int32_t Length, std::initializer_list<int32_t> Offsets) {
-  std::vector<uint8_t> b(static_cast<size_t>(Length), 0);
-  for (int32_t o : Offsets) b[static_cast<size_t>(o)] = 0x47;
-  return b;
-}
+using tswriter::SyncBytesAt;
 
 TEST(IsTsPacketSize, RunsOfSyncBytes) {
   struct Case {
