@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 std::string IniFileName;
 
 namespace platform {
 
-std::string LocalAppDataFolder() {
+std::string GetLocalAppDataPath() {
   // Only an absolute XDG_CONFIG_HOME counts; a relative one is ignored.
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/')
-    return xdg;
+    return std::string(xdg) + (xdg[std::strlen(xdg) - 1] == '/' ? "" : "/");
   std::string home;
   if (const char* h = std::getenv("HOME"); h != nullptr && h[0] == '/') {
     home = h;
@@ -22,14 +23,12 @@ std::string LocalAppDataFolder() {
   }
   if (home.empty()) return "";
   if (home.back() != '/') home += '/';
-  return home + ".config";
+  return home + ".config/";
 }
 
 std::string SettingsFilePath() {
-  std::string folder = LocalAppDataFolder();
-  if (folder.empty()) return "";
-  if (folder.back() != '/') folder += '/';
-  return folder + "zelk.ini";
+  const std::string folder = GetLocalAppDataPath();
+  return folder.empty() ? std::string() : folder + "zelk.ini";
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-std::string LocalAppDataFolder();
+// The local application-data folder with a trailing "/"; empty when there is
+// no usable home folder.
+std::string GetLocalAppDataPath();
 std::string SettingsFilePath();
 
 }  // namespace platform
