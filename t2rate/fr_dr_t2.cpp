@@ -168,11 +168,20 @@ int TRateTree::NodeCount() const { return model_->Count(); }
 
 void TRateTree::FocusNode(const QModelIndex& node, bool scroll) {
   if (!node.isValid()) return;
-  if (scroll) scrollTo(node, QAbstractItemView::PositionAtCenter);
+  if (scroll) {
+    scrollTo(node, QAbstractItemView::PositionAtCenter);
+    centre_ = isVisible() ? QPersistentModelIndex() : QPersistentModelIndex(node);
+  }
   const bool autoScroll = hasAutoScroll();
   if (!scroll) setAutoScroll(false);  // the view would otherwise follow the focus
   selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   setAutoScroll(autoScroll);
+}
+
+void TRateTree::showEvent(QShowEvent* event) {
+  QTreeView::showEvent(event);
+  if (centre_.isValid()) scrollTo(centre_, QAbstractItemView::PositionAtCenter);
+  centre_ = QPersistentModelIndex();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QWidget>
@@ -49,10 +50,15 @@ class TRateTree : public QTreeView {
   // scrolling it into view.
   void FocusNode(const QModelIndex& node, bool scroll);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   class Model;
   class Delegate;
   Model* model_;
+  // Centred again when the view is shown: while hidden it has no final size.
+  QPersistentModelIndex centre_;
 };
 
 class TT2_Frame : public QWidget {

@@ -318,6 +318,22 @@ class T2PageTest : public QObject {
     QCOMPARE(Table().NodeCount(), 0);
   }
 
+  // The main window initialises the page while another page is shown; the
+  // best row must still come out centred once the table is visible.
+  void bestRowCentredWhenShownAfterInit() {
+    WriteFile(IniPath(), "[T2DR]\nFFT=1\nGuard=1\nPP=5\nEXT=0\nMod=1\nCodeRate=4\nFEC=1\n");
+    page_ = std::make_unique<TT2_Frame>();
+    page_->resize(760, 480);
+    page_->Init();
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    QCOMPARE(Table().NodeCount(), 1777);
+    QCOMPARE(Table().GetNodeData(Table().FocusedNode())->Symbols, 1750);
+    const QRect rect = Table().visualRect(Table().FocusedNode());
+    QVERIFY2(qAbs(rect.center().y() - Table().viewport()->height() / 2) <= rect.height(),
+             qPrintable(QStringLiteral("row at %1 of %2").arg(rect.center().y()).arg(Table().viewport()->height())));
+  }
+
   void equalGrossRatesAreAllBold() {
     Start();
     Calc().SetFFT(4);
