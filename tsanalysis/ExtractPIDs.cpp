@@ -233,7 +233,8 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
 
       if (g.size() <= 5) break;
       const int64_t total = SectionLengthOf(g) + 3;
-      if (CheckCrc && !SectionCrcOk(g, total)) {
+      // A section too short to hold a CRC_32 is not checked: it ends the call, empty.
+      if (CheckCrc && total > 4 && !SectionCrcOk(g, total)) {
         // Try the next section of the PID from where this one stopped.
         FPos = static_cast<uint32_t>(std::min<int64_t>(p, UINT32_MAX));
         continue;

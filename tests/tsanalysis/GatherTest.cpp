@@ -190,6 +190,7 @@ TEST_F(ReadSection, NothingOrTooLittleFound) {
   for (const Case& c : cases) {
     TsWriter w;
     w.Packet(0, true, c.payload);
+    w.Section(0, tswriter::Pat(1, {{0, 0x10}}));
     w.Null(5);
     ExactBuffer buffer(w.Data());
     TExtractPIDs a(buffer.Data(), buffer.Size());
@@ -198,6 +199,10 @@ TEST_F(ReadSection, NothingOrTooLittleFound) {
     a.ReadSection(0, 0, found, false, section);
     EXPECT_EQ(section, "") << c.name;
     EXPECT_EQ(found, 0) << c.name;
+    // With the CRC check as well: the call ends there, the good PAT after it is not taken.
+    a.SetPos(0);
+    a.ReadSection(0, 0, found, true, section);
+    EXPECT_EQ(section, "") << c.name;
     a.SetPos(0);
     a.ReadSection(0x30, -1, found, true, section);
     EXPECT_EQ(found, -1) << c.name;
