@@ -4,16 +4,21 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-san
 
-.PHONY: deps build run test test-release test-san bench clean
+.PHONY: deps configure build run test test-release test-san bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Everything: the program, every test and the benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and the libraries it links.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelk
 	./$(BUILD)/app/zelk
 
 test-release: build
