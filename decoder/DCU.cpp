@@ -87,6 +87,29 @@ struct TDepthGuard {
   ~TDepthGuard() { --Depth; }
 };
 
+// The pos and datlen attributes of a leaf, made without an allocation:
+// pos is byte.bit of the section position, datlen the bits read.
+class TPositionText {
+ public:
+  TPositionText(int64_t BitPos, int64_t Bits) {
+    char* o = FText;
+    auto put = [&o](std::string_view t) { o = std::copy(t.begin(), t.end(), o); };
+    put(" pos=\"");
+    o = std::to_chars(o, FText + sizeof FText, (BitPos - 1) / 8).ptr;
+    put(".");
+    o = std::to_chars(o, FText + sizeof FText, (BitPos - 1) % 8).ptr;
+    put("\" datlen=\"");
+    o = std::to_chars(o, FText + sizeof FText, Bits).ptr;
+    put("\"");
+    FLength = static_cast<size_t>(o - FText);
+  }
+  std::string_view View() const noexcept { return {FText, FLength}; }
+
+ private:
+  char FText[96];
+  size_t FLength = 0;
+};
+
 template <typename E, typename... A>
 bool Call(const TBoundEvent<E>& event, A&&... args) {
   return (event.Obj->*event.Method)(std::forward<A>(args)...);
@@ -519,201 +542,220 @@ int64_t TDC::DecodeStruct(int32_t StructId, const std::string& ElementName, cons
     return 0;
   }
   TDepthGuard depth(FDepth);
-  const int64_t L = B.End();
-  int64_t P = StartBit;
-  int64_t Consumed = 0;
-  int32_t Resume = -1;  // table index of the run's first tested member; -1 none
-  int32_t Remaining = 0;
+  TWalk Walk;
+  Walk.P = StartBit;
   bool opened = false;
   try {
-    // The element's own display text comes from the Structure field above it.
-    std::string Dr;
-    if (ParentIndex >= 0 && FData->FCurrent != nullptr) {
-      const TFieldDef* parent = FData->FCurrent->FieldDefs[static_cast<size_t>(ParentIndex)].get();
-      if (FlagOn(parent->Interpreted) && parent->OnInterpret) {
-        std::string text;
-        if (Call(parent->OnInterpret, std::string("00"), text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
-      }
-    }
+    const std::string Dr = ElementDisplayText(ParentIndex);
     if (!Suppress) Line("<", ElementName, Attr, Dr, ">");
     opened = true;
-
     // A region with no bits decodes nothing.
-    if (P <= L) {
-      if (!FData->FirstField(StructId)) FError = true;
-      while (!FError && CursorIn(StructId)) {
-        if (!Spend()) break;
-        if (FlagOn(FData->FField->Selective) && Remaining == 0) {
-          if (Resume < 0) Resume = FData->FFieldIndex;
-          SelectAlternative(Resume, StructId, P, B);
-          if (FError || !CursorIn(StructId)) break;
-        }
-        const int32_t fi = FData->FFieldIndex;
-        const TFieldDef* F = FData->FField;
-        const int64_t PBefore = P;
-        FFieldBigEndian = F->ValueOrder.empty() || F->ValueOrder == "B";
-        const bool lengthRule = StartsWith(F->LengthMode, 'L') || StartsWith(F->LengthMode, 'T');
-        const int32_t W = lengthRule ? GetVariableLength(*F, P, B) : F->BitLength;
-        bool endWalk = false;
-
-        if (F->TypeCode == ftStructure) {
-          if (F->SubBitOrder != BitOrderLetters[FBitOrder]) {
-            // A new bit context over the whole bytes of this region from P on.
-            const int savedOrder = FBitOrder;
-            if (F->SubBitOrder == "O") FBitOrder = 0;
-            else if (F->SubBitOrder == "B") FBitOrder = 1;
-            const int64_t left = std::max<int64_t>(L - P + 1, 0);
-            int64_t C = lengthRule ? std::clamp<int64_t>(GetVariableLength(*F, P, B), 0, left) : left;
-            const int64_t startByte = (P - 1 + 7) / 8;
-            const int64_t endByte = (P - 1 + C) / 8;
-            TBitContext context{nullptr, 0, FBitOrder};
-            if (endByte > startByte) context = {B.Context().Bytes + startByte, (endByte - startByte) * 8, FBitOrder};
-            const int64_t savedBitPos = FBitPos;
-            const int32_t savedRoot = FRootStructId;
-            FRootStructId = F->SubStructId;
-            DecodeContext(F->Name, Suppress || FlagOn(F->Hidden), context, fi);
-            FData->RestoreCursor(fi);
-            FRootStructId = savedRoot;
-            if (!lengthRule) C = FBitPos - savedBitPos;
-            P += C;
-            Consumed += C;
-            FBitOrder = savedOrder;
-          } else {
-            int32_t Count = FlagOn(F->Repeated) ? GetRepeatCount(*F) : 1;
-            if (Count < 0) {
-              FError = true;
-              endWalk = true;
-            }
-            for (int32_t r = 0; r < Count && !endWalk; ++r) {
-              if (FError || !Spend()) break;
-              const std::string& SubAttr = BuildHelpAttributes(fi);
-              const std::string& SubName = FieldInfo(fi).ElementName;
-              const bool SubSuppress = Suppress || FlagOn(F->Hidden);
-              int64_t N;
-              if (W == 0) {
-                N = DecodeStruct(F->SubStructId, SubName, SubAttr, P, SubSuppress, fi, B);
-              } else {
-                // Bounded, and never past this region: a lying inner length
-                // cannot take the bits that follow it.
-                const TBitRegion region = B.Bounded(P, W);
-                N = DecodeStruct(F->SubStructId, SubName, SubAttr, P, SubSuppress, fi, region);
-                // A structure that states its own length takes all of it, so
-                // bytes its fields leave behind are not read as what follows.
-                std::string own;
-                int64_t lead = 0;
-                // The skipped bytes move the section position along too.
-                if (PeekOwnLength(*F, P, B, own, lead)) {
-                  const int64_t whole = B.Available(P, W);
-                  if (whole > N) {
-                    FBitPos += whole - N;
-                    N = whole;
-                  }
-                }
-              }
-              P += N;
-              Consumed += N;
-              FData->RestoreCursor(fi);
-              if (P >= L) break;
-            }
-          }
-        } else {
-          bool skip = false;
-          int32_t Count = 0;
-          if (FlagOn(F->Repeated) && Remaining == 0) {
-            Count = GetRepeatCount(*F);
-            if (Count < 0) {
-              FError = true;
-              break;
-            }
-            if (Count == 0) skip = true;
-            else Remaining = Count;
-          }
-          if (!skip) {
-            int64_t width = W;
-            if (F->TypeCode == ftByteAlign) {
-              const int64_t unit = FlagOn(F->Repeated) ? std::max<int64_t>(Count, 1) : 1;
-              const int64_t m = 8 * unit;
-              width = (m - ((FBitPos - 1) % m)) % m;
-              Remaining = 0;
-            }
-            if (width < 0) {
-              FError = true;
-              break;
-            }
-            const int64_t N = B.Available(P, width);
-            const std::string Value = B.ValueHex(P, N, FFieldBigEndian, F->TypeCode, FBitPos);
-            char Pos[96];
-            {
-              char* o = Pos;
-              auto put = [&o](std::string_view t) { o = std::copy(t.begin(), t.end(), o); };
-              put(" pos=\"");
-              o = std::to_chars(o, Pos + sizeof Pos, (FBitPos - 1) / 8).ptr;
-              put(".");
-              o = std::to_chars(o, Pos + sizeof Pos, (FBitPos - 1) % 8).ptr;
-              put("\" datlen=\"");
-              o = std::to_chars(o, Pos + sizeof Pos, N).ptr;
-              put("\"");
-              *o = '\0';
-            }
-            P += N;
-            FBitPos += N;
-            Consumed += N;
-            StoreValue(F->FieldIdText, Value);
-            std::string Dr;
-            if (!FlagOn(F->Interpreted)) {
-              if (F->TypeCode == ftSet || F->TypeCode == ftPowerset) {
-                int32_t v = 0;
-                if (!TryHexToInt(Value, v)) {
-                  FError = true;
-                  break;
-                }
-                const bool located = FData->LocateSet(F->SetId);
-                std::string text;
-                if (F->TypeCode == ftSet) {
-                  if (located) text = EscapeXml(FData->GetSetValueName(v));
-                } else {
-                  for (int bit = 0; bit < 32; ++bit) {
-                    if (((static_cast<uint32_t>(v) >> bit) & 1u) == 0) continue;
-                    if (!text.empty()) text += ", ";
-                    if (located) text += EscapeXml(FData->GetSetValueName(bit));
-                  }
-                }
-                Dr = " dr=\"" + text + "\"";
-              }
-            } else if (F->OnInterpret) {
-              std::string text;
-              if (Call(F->OnInterpret, Value, text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
-            }
-            const std::string& Help = BuildHelpAttributes(fi);
-            if (!Suppress && !FlagOn(F->Hidden)) {
-              const std::string& name = FieldInfo(fi).ElementName;
-              Line("<", name, Help, std::string_view(Pos), Dr, ">", FlagOn(F->HideRaw) ? std::string_view("X") : std::string_view(Value),
-                   "</", name, ">");
-            }
-            if (Remaining > 0) --Remaining;
-          }
-        }
-        if (endWalk || FError) break;
-
-        // Step to the next field.
-        const bool chosenAlternative = Resume >= 0 && F->SelectFieldId == 0 && FlagOn(F->Selective);
-        if (chosenAlternative && P == PBefore) {
-          // An alternative that took no bits ends its chain, or the chain
-          // would test the same bits for ever.
-          Resume = -1;
-          while (FData->NextField() && FlagOn(FData->FField->Selective)) {
-          }
-        } else if (Remaining == 0 && Resume < 0) {
-          FData->NextField();
-        }
-        if (P > L) break;
-      }
-    }
+    if (Walk.P <= B.End()) WalkFields(StructId, Suppress, B, Walk);
   } catch (...) {
     FError = true;
   }
   if (opened && !Suppress) Line("</", ElementName, ">");
-  return Consumed;
+  return Walk.Consumed;
+}
+
+// The element's own display text comes from the Structure field above it.
+std::string TDC::ElementDisplayText(int32_t ParentIndex) {
+  if (ParentIndex < 0 || FData->FCurrent == nullptr) return {};
+  const TFieldDef* parent = FData->FCurrent->FieldDefs[static_cast<size_t>(ParentIndex)].get();
+  if (!FlagOn(parent->Interpreted) || !parent->OnInterpret) return {};
+  std::string text;
+  if (!Call(parent->OnInterpret, std::string("00"), text)) return {};
+  return " dr=\"" + EscapeXml(text) + "\"";
+}
+
+void TDC::WalkFields(int32_t StructId, bool Suppress, const TBitRegion& B, TWalk& Walk) {
+  if (!FData->FirstField(StructId)) FError = true;
+  while (!FError && CursorIn(StructId)) {
+    if (!Spend()) break;
+    if (FlagOn(FData->FField->Selective) && Walk.Remaining == 0) {
+      if (Walk.Resume < 0) Walk.Resume = FData->FFieldIndex;
+      SelectAlternative(Walk.Resume, StructId, Walk.P, B);
+      if (FError || !CursorIn(StructId)) break;
+    }
+    const int32_t fi = FData->FFieldIndex;
+    const TFieldDef& F = *FData->FField;
+    const int64_t PBefore = Walk.P;
+    DecodeField(F, fi, Suppress, B, Walk);
+    if (FError) break;
+    StepToNextField(F, PBefore, Walk);
+    if (Walk.P > B.End()) break;
+  }
+}
+
+void TDC::DecodeField(const TFieldDef& F, int32_t fi, bool Suppress, const TBitRegion& B, TWalk& Walk) {
+  FFieldBigEndian = F.ValueOrder.empty() || F.ValueOrder == "B";
+  const bool lengthRule = StartsWith(F.LengthMode, 'L') || StartsWith(F.LengthMode, 'T');
+  const int32_t W = lengthRule ? GetVariableLength(F, Walk.P, B) : F.BitLength;
+  if (F.TypeCode != ftStructure)
+    DecodeLeafField(F, fi, W, Suppress, B, Walk);
+  else if (F.SubBitOrder != BitOrderLetters[FBitOrder])
+    DecodeSubContext(F, fi, lengthRule, Suppress, B, Walk);
+  else
+    DecodeRepeatedStruct(F, fi, W, Suppress, B, Walk);
+}
+
+// A Structure field with its own bit order: a new bit context over the whole
+// bytes of this region from the walk's position on.
+void TDC::DecodeSubContext(const TFieldDef& F, int32_t fi, bool LengthRule, bool Suppress, const TBitRegion& B,
+                           TWalk& Walk) {
+  const int savedOrder = FBitOrder;
+  if (F.SubBitOrder == "O") FBitOrder = 0;
+  else if (F.SubBitOrder == "B") FBitOrder = 1;
+  const int64_t P = Walk.P;
+  const int64_t left = std::max<int64_t>(B.End() - P + 1, 0);
+  int64_t C = LengthRule ? std::clamp<int64_t>(GetVariableLength(F, P, B), 0, left) : left;
+  const int64_t startByte = (P - 1 + 7) / 8;
+  const int64_t endByte = (P - 1 + C) / 8;
+  TBitContext context{nullptr, 0, FBitOrder};
+  if (endByte > startByte) context = {B.Context().Bytes + startByte, (endByte - startByte) * 8, FBitOrder};
+  const int64_t savedBitPos = FBitPos;
+  const int32_t savedRoot = FRootStructId;
+  FRootStructId = F.SubStructId;
+  DecodeContext(F.Name, Suppress || FlagOn(F.Hidden), context, fi);
+  FData->RestoreCursor(fi);
+  FRootStructId = savedRoot;
+  if (!LengthRule) C = FBitPos - savedBitPos;
+  Walk.P += C;
+  Walk.Consumed += C;
+  FBitOrder = savedOrder;
+}
+
+// A Structure field in the walk's bit order: its sub-structure once, or as
+// many times as its repeat count says, each entry an element of its own.
+void TDC::DecodeRepeatedStruct(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                               TWalk& Walk) {
+  const int32_t Count = FlagOn(F.Repeated) ? GetRepeatCount(F) : 1;
+  if (Count < 0) {
+    FError = true;
+    return;
+  }
+  for (int32_t r = 0; r < Count; ++r) {
+    if (FError || !Spend()) break;
+    const int64_t N = DecodeStructEntry(F, fi, W, Suppress, B, Walk.P);
+    Walk.P += N;
+    Walk.Consumed += N;
+    FData->RestoreCursor(fi);
+    if (Walk.P >= B.End()) break;
+  }
+}
+
+// One entry of a Structure field from P; answers the bits it took.
+int64_t TDC::DecodeStructEntry(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                               int64_t P) {
+  const std::string& SubAttr = BuildHelpAttributes(fi);
+  const std::string& SubName = FieldInfo(fi).ElementName;
+  const bool SubSuppress = Suppress || FlagOn(F.Hidden);
+  if (W == 0) return DecodeStruct(F.SubStructId, SubName, SubAttr, P, SubSuppress, fi, B);
+  // Bounded, and never past this region: a lying inner length cannot take
+  // the bits that follow it.
+  const TBitRegion region = B.Bounded(P, W);
+  int64_t N = DecodeStruct(F.SubStructId, SubName, SubAttr, P, SubSuppress, fi, region);
+  // A structure that states its own length takes all of it, so bytes its
+  // fields leave behind are not read as what follows.
+  std::string own;
+  int64_t lead = 0;
+  // The skipped bytes move the section position along too.
+  if (PeekOwnLength(F, P, B, own, lead)) {
+    const int64_t whole = B.Available(P, W);
+    if (whole > N) {
+      FBitPos += whole - N;
+      N = whole;
+    }
+  }
+  return N;
+}
+
+// A field that holds a value: its element with the pos, datlen and dr
+// attributes and the value text. A repeated leaf takes one entry per visit;
+// Walk.Remaining counts the entries still to come.
+void TDC::DecodeLeafField(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                          TWalk& Walk) {
+  int32_t Count = 0;
+  if (FlagOn(F.Repeated) && Walk.Remaining == 0) {
+    Count = GetRepeatCount(F);
+    if (Count < 0) {
+      FError = true;
+      return;
+    }
+    if (Count == 0) return;
+    Walk.Remaining = Count;
+  }
+  int64_t width = W;
+  if (F.TypeCode == ftByteAlign) {
+    const int64_t unit = FlagOn(F.Repeated) ? std::max<int64_t>(Count, 1) : 1;
+    const int64_t m = 8 * unit;
+    width = (m - ((FBitPos - 1) % m)) % m;
+    Walk.Remaining = 0;
+  }
+  if (width < 0) {
+    FError = true;
+    return;
+  }
+  const int64_t N = B.Available(Walk.P, width);
+  const std::string Value = B.ValueHex(Walk.P, N, FFieldBigEndian, F.TypeCode, FBitPos);
+  TPositionText Pos(FBitPos, N);
+  Walk.P += N;
+  FBitPos += N;
+  Walk.Consumed += N;
+  StoreValue(F.FieldIdText, Value);
+  std::string Dr;
+  if (!LeafDisplayText(F, Value, Dr)) return;
+  const std::string& Help = BuildHelpAttributes(fi);
+  if (!Suppress && !FlagOn(F.Hidden)) {
+    const std::string& name = FieldInfo(fi).ElementName;
+    Line("<", name, Help, Pos.View(), Dr, ">", FlagOn(F.HideRaw) ? std::string_view("X") : std::string_view(Value),
+         "</", name, ">");
+  }
+  if (Walk.Remaining > 0) --Walk.Remaining;
+}
+
+// The dr attribute of a leaf: its interpreter's text, or for a set or
+// powerset without one the names of its value or of its bits. False (and
+// the error flag) on a value that is no 32-bit hex number.
+bool TDC::LeafDisplayText(const TFieldDef& F, const std::string& Value, std::string& Dr) {
+  if (FlagOn(F.Interpreted)) {
+    std::string text;
+    if (F.OnInterpret && Call(F.OnInterpret, Value, text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
+    return true;
+  }
+  if (F.TypeCode != ftSet && F.TypeCode != ftPowerset) return true;
+  int32_t v = 0;
+  if (!TryHexToInt(Value, v)) {
+    FError = true;
+    return false;
+  }
+  const bool located = FData->LocateSet(F.SetId);
+  std::string text;
+  if (F.TypeCode == ftSet) {
+    if (located) text = EscapeXml(FData->GetSetValueName(v));
+  } else {
+    for (int bit = 0; bit < 32; ++bit) {
+      if (((static_cast<uint32_t>(v) >> bit) & 1u) == 0) continue;
+      if (!text.empty()) text += ", ";
+      if (located) text += EscapeXml(FData->GetSetValueName(bit));
+    }
+  }
+  Dr = " dr=\"" + text + "\"";
+  return true;
+}
+
+// The step to the next field. An alternative that took no bits ends its
+// chain, or the chain would test the same bits for ever; a repeated leaf
+// with entries left and a running chain keep the cursor where it is.
+void TDC::StepToNextField(const TFieldDef& F, int64_t PBefore, TWalk& Walk) {
+  const bool chosenAlternative = Walk.Resume >= 0 && F.SelectFieldId == 0 && FlagOn(F.Selective);
+  if (chosenAlternative && Walk.P == PBefore) {
+    Walk.Resume = -1;
+    while (FData->NextField() && FlagOn(FData->FField->Selective)) {
+    }
+  } else if (Walk.Remaining == 0 && Walk.Resume < 0) {
+    FData->NextField();
+  }
 }
 
 bool TDC::SelectAlternative(int32_t& Resume, int32_t StructId, int64_t P, const TBitRegion& B) {
