@@ -93,6 +93,13 @@ bool SelectAlways(bool& Match) noexcept {
   return true;
 }
 
+// The catch-all of a descriptor switch: its last alternative takes every
+// tag (0x00..0xFF) that no alternative before it claimed, and decodes the
+// descriptor as tag, length and data bytes.
+bool SelectAnyDescriptorTag(int32_t Tag, bool& Match) noexcept {
+  return SelectIfAtLeast(Tag, 0x00, Match);
+}
+
 }  // namespace
 
 // Equal to a constant: table ids, descriptor tags, flags and types.
@@ -1125,12 +1132,16 @@ bool TDPD::SmalRangeSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfNotEqual(Value, 1, Match);
 }
 
+// The unknown descriptor (Unknown_Desc), last alternative of the Descriptor,
+// INT_descriptors and PMT_Descriptors switches: the catch-all for any tag.
+
+bool TDPD::UnknownDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
+  return SelectAnyDescriptorTag(Value, Match);  // catch-all: any other tag
+}
+
 // More bytes than the fixed fields in front of the field, or a flag value
 // at or above a threshold.
 
-bool TDPD::UnknownDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfAtLeast(Value, 0, Match);
-}
 bool TDPD::UDPHeaderUDPPayloadSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfGreater(Value, 20, Match);
 }

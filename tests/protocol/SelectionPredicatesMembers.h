@@ -378,7 +378,7 @@ inline const WithK kNotEqual[] = {
 
 // Value >= lowest.
 inline const Threshold kGreater[] = {
-    {M(UnknownDescDescriptorTagSelect), 0},
+    {M(UnknownDescDescriptorTagSelect), 0x00},  // catch-all of the descriptor switches: every tag
     {M(UDPHeaderUDPPayloadSelect), 21},
     {M(IPMACPlatformNameDescDataNameSelect), 4},
     {M(IPMACPlatformProviderNameDescDataNameSelect), 4},
