@@ -91,22 +91,30 @@ struct TDepthGuard {
 // pos is byte.bit of the section position, datlen the bits read.
 class TPositionText {
  public:
-  TPositionText(int64_t BitPos, int64_t Bits) {
-    char* o = FText;
-    auto put = [&o](std::string_view t) { o = std::copy(t.begin(), t.end(), o); };
-    put(" pos=\"");
-    o = std::to_chars(o, FText + sizeof FText, (BitPos - 1) / 8).ptr;
-    put(".");
-    o = std::to_chars(o, FText + sizeof FText, (BitPos - 1) % 8).ptr;
-    put("\" datlen=\"");
-    o = std::to_chars(o, FText + sizeof FText, Bits).ptr;
-    put("\"");
-    FLength = static_cast<size_t>(o - FText);
+  TPositionText(int64_t BitPos, int64_t Bits) noexcept {
+    Put(" pos=\"");
+    PutNumber((BitPos - 1) / 8);
+    Put(".");
+    PutNumber((BitPos - 1) % 8);
+    Put("\" datlen=\"");
+    PutNumber(Bits);
+    Put("\"");
   }
   std::string_view View() const noexcept { return {FText, FLength}; }
 
  private:
-  char FText[96];
+  void Put(std::string_view T) noexcept {
+    const size_t n = std::min(T.size(), sizeof FText - FLength);
+    std::copy_n(T.data(), n, FText + FLength);
+    FLength += n;
+  }
+  void PutNumber(int64_t V) noexcept {
+    char digits[20];  // an int64 has at most 19 digits and a sign
+    const char* end = std::to_chars(digits, digits + sizeof digits, V).ptr;
+    Put({digits, static_cast<size_t>(end - digits)});
+  }
+
+  char FText[96];  // at most 78 characters
   size_t FLength = 0;
 };
 
