@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
+#include "platform/HexText.h"
+#include "platform/Numeric.h"
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+namespace {
 
 // A descent deeper than this is a definition that refers to itself.
 constexpr int32_t kMaxDepth = 100;
@@ -17,13 +18,6 @@ bool IsAlnum(unsigned char c) { return IsDigit(c) || IsLetter(c); }
 char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-int HexValue(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::string UpperAscii(const std::string& s) {
   std::string r(s);
   for (char& c : r) c = ToUpper(c);
@@ -31,9 +25,6 @@ std::string UpperAscii(const std::string& s) {
 }
 
 bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
-
-// 32-bit signed arithmetic with the two's-complement wrap, never UB.
-int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 bool IsXmlChar(uint32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -50,7 +41,7 @@ size_t ParseCharRef(const std::string& S, size_t i, uint32_t& Code) {
   const size_t digitsStart = j;
   uint64_t v = 0;
   for (; j < S.size(); ++j) {
-    const int d = hex ? HexValue(static_cast<unsigned char>(S[j])) : (IsDigit(static_cast<unsigned char>(S[j])) ? S[j] - '0' : -1);
+    const int d = hex ? platform::HexDigitValue(S[j]) : (IsDigit(static_cast<unsigned char>(S[j])) ? S[j] - '0' : -1);
     if (d < 0) break;
     v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
     if (v > 0x10FFFF) v = 0x110000;  // stays out of range, never overflows
@@ -128,24 +119,9 @@ bool Call(const TBoundEvent<E>& event, A&&... args) {
 // ---------------------------------------------------------------------------
 // Conversions
 
-std::string TDC::ByteToHex(uint8_t B) {
-  return std::string{kHexDigits[B >> 4], kHexDigits[B & 0x0F]};
-}
+std::string TDC::ByteToHex(uint8_t B) { return platform::ByteToHex(B); }
 
-bool TDC::TryHexToInt(const std::string& S, int32_t& Value) noexcept {
-  if (S.empty()) return false;
-  uint32_t v = 0;
-  int significant = 0;
-  for (char ch : S) {
-    const int d = HexValue(static_cast<unsigned char>(ch));
-    if (d < 0) return false;
-    if (significant > 0 || d != 0) ++significant;
-    if (significant > 8) return false;
-    v = (v << 4) | static_cast<uint32_t>(d);
-  }
-  Value = static_cast<int32_t>(v);
-  return true;
-}
+bool TDC::TryHexToInt(const std::string& S, int32_t& Value) noexcept { return platform::ParseHex32Signed(S, Value); }
 
 int32_t TDC::HexToInt(const std::string& S) {
   int32_t v = 0;
@@ -161,7 +137,7 @@ std::string TDC::FilterHexDigits(const std::string& S) {
   std::string r;
   r.reserve(S.size() + 1);
   for (char c : S)
-    if (HexValue(static_cast<unsigned char>(c)) >= 0) r += c;
+    if (platform::HexDigitValue(c) >= 0) r += c;
   if (r.size() % 2 != 0) r.insert(r.begin(), '0');
   return r;
 }
@@ -170,13 +146,13 @@ std::string TDC::HexToBits(const std::string& Hex, int BitOrder) {
   std::string digits;
   for (char c : Hex) {
     const char u = ToUpper(c);
-    if (HexValue(static_cast<unsigned char>(u)) >= 0) digits += u;
+    if (platform::HexDigitValue(u) >= 0) digits += u;
   }
   if (digits.size() % 2 != 0) digits.insert(digits.begin(), '0');
   std::string bits;
   bits.reserve(digits.size() * 4);
   for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-    const int b = HexValue(static_cast<unsigned char>(digits[i])) * 16 + HexValue(static_cast<unsigned char>(digits[i + 1]));
+    const int b = platform::HexDigitValue(digits[i]) * 16 + platform::HexDigitValue(digits[i + 1]);
     for (int k = 0; k < 8; ++k) {
       const int bit = BitOrder == 1 ? 7 - k : k;
       bits += ((b >> bit) & 1) ? '1' : '0';
@@ -255,11 +231,11 @@ std::string TDC::BitsToHex(const std::string& BitsIn, bool FieldBigEndian, uint8
   const int64_t e = n % 8;
   if (!FieldBigEndian && BitOrder == 0 && e > 0) Bits.append(static_cast<size_t>(8 - e), '0');
   if (!FieldBigEndian && BitOrder == 1 && ((e > 0 && n + d > 8) || (e == 0 && d > 0)))
-    Bits = RegroupBitsMsb(Bits, Wrap32(n), d);
+    Bits = RegroupBitsMsb(Bits, platform::Wrap32(n), d);
   n = static_cast<int64_t>(Bits.size());
   int64_t f = n % 8;
   if (BitOrder == 0 && FieldBigEndian && ((f > 0 && n + d > 8) || (f == 0 && d > 0))) {
-    Bits = RegroupBitsLsb(Bits, Wrap32(n), d);
+    Bits = RegroupBitsLsb(Bits, platform::Wrap32(n), d);
     n = static_cast<int64_t>(Bits.size());
     f = n % 8;
   }
@@ -406,8 +382,7 @@ std::string TDC::TBitRegion::ValueHex(int64_t P, int64_t N, bool FieldBigEndian,
     uint32_t window = static_cast<uint32_t>(FContext->Bytes[byteIndex]) << 8;
     if (off + group > 8) window |= FContext->Bytes[byteIndex + 1];
     const uint32_t value = (window >> (16 - off - group)) & ((1u << group) - 1u);
-    hex += kHexDigits[value >> 4];
-    hex += kHexDigits[value & 0x0F];
+    platform::AppendByteHex(hex, static_cast<uint8_t>(value));
     pos += group;
     group = 8;
   }
@@ -482,8 +457,8 @@ void TDC::Decode() noexcept {
     }
     FSection.resize(hex.size() / 2);
     for (size_t i = 0; i < FSection.size(); ++i)
-      FSection[i] = static_cast<uint8_t>(HexValue(static_cast<unsigned char>(hex[2 * i])) * 16 +
-                                         HexValue(static_cast<unsigned char>(hex[2 * i + 1])));
+      FSection[i] = static_cast<uint8_t>(platform::HexDigitValue(hex[2 * i]) * 16 +
+                                         platform::HexDigitValue(hex[2 * i + 1]));
     if (!FData->SelectDefinitions(FDefinitionSetKey)) {
       // A set that could not be built decodes nothing, into a sound frame.
       FOutputXml = EmptyDocument();
@@ -860,17 +835,17 @@ int32_t TDC::GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& 
       int32_t bits = 0;
       width = (F.OnLength && Call(F.OnLength, V, bits)) ? bits : V;
     } else {
-      width = Wrap32(static_cast<int64_t>(V) * 8);
+      width = platform::Wrap32(static_cast<int64_t>(V) * 8);
     }
     if (width < 0) return -1;
-    return peeked ? Wrap32(lead + width) : width;
+    return peeked ? platform::Wrap32(lead + width) : width;
   }
   if (StartsWith(F.LengthMode, 'T')) {
     const std::string hex = B.ValueHex(P, B.Available(P, B.End() - P + 1), true, F.TypeCode, FBitPos);
     const std::string& term = F.Terminator;
     for (size_t i = 0; 2 * i < hex.size(); ++i)
       if (hex.compare(2 * i, term.size(), term) == 0 && 2 * i + term.size() <= hex.size())
-        return Wrap32((static_cast<int64_t>(i) + static_cast<int64_t>(term.size() / 2)) * 8);
+        return platform::Wrap32((static_cast<int64_t>(i) + static_cast<int64_t>(term.size() / 2)) * 8);
     return -1;
   }
   return 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using callbacks::Wrap32;
+using platform::Wrap32;
 
 bool SelectIfEqual(int32_t Value, int32_t K, bool& Match) noexcept {
   Match = Value == K;
