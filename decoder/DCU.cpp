@@ -468,13 +468,8 @@ void TDC::Decode() noexcept {
     }
     FData->FirstField(FRootStructId);
     FData->FBof = true;  // the root has no parent field, so no display text
-    std::string code = FData->GetStructByteOrder(FRootStructId).substr(0, 3);
-    if (code.empty() || code == "O") code = "OB";
-    else if (code == "B") code = "BB";
-    if (code == "OB") FBitOrder = 0;
-    else if (code == "BB") FBitOrder = 1;
-    else {
-      FBitOrder = 2;
+    FBitOrder = RootBitOrder();
+    if (FBitOrder == 2) {
       FOutputXml.clear();
       FError = true;
       Clear();
@@ -506,6 +501,17 @@ void TDC::Decode() noexcept {
     }
   }
   Clear();
+}
+
+// The bit order of the root structure: 0, 1, or 2 for a code the decoder
+// refuses. No code or "O" reads as "OB", "B" as "BB".
+int TDC::RootBitOrder() const {
+  std::string code = FData->GetStructByteOrder(FRootStructId).substr(0, 3);
+  if (code.empty() || code == "O") code = "OB";
+  else if (code == "B") code = "BB";
+  if (code == "OB") return 0;
+  if (code == "BB") return 1;
+  return 2;
 }
 
 void TDC::DecodeContext(const std::string& Name, bool Suppress, const TBitContext& Context, int32_t ParentIndex) {

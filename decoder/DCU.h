@@ -114,6 +114,7 @@ class TDC {
     int32_t Remaining = 0;
   };
 
+  int RootBitOrder() const;
   void DecodeContext(const std::string& Name, bool Suppress, const TBitContext& Context, int32_t ParentIndex);
   // One element and its fields; answers the bits it took. ElementName is
   // already sanitised.
