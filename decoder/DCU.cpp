@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
+#include "platform/HexText.h"
+#include "platform/Numeric.h"
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+namespace {
 
 // A descent deeper than this is a definition that refers to itself.
 constexpr int32_t kMaxDepth = 100;
@@ -17,13 +18,6 @@ bool IsAlnum(unsigned char c) { return IsDigit(c) || IsLetter(c); }
 char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-int HexValue(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::string UpperAscii(const std::string& s) {
   std::string r(s);
   for (char& c : r) c = ToUpper(c);
@@ -31,9 +25,6 @@ std::string UpperAscii(const std::string& s) {
 }
 
 bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
-
-// 32-bit signed arithmetic with the two's-complement wrap, never UB.
-int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 bool IsXmlChar(uint32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -50,7 +41,7 @@ size_t ParseCharRef(const std::string& S, size_t i, uint32_t& Code) {
   const size_t digitsStart = j;
   uint64_t v = 0;
   for (; j < S.size(); ++j) {
-    const int d = hex ? HexValue(static_cast<unsigned char>(S[j])) : (IsDigit(static_cast<unsigned char>(S[j])) ? S[j] - '0' : -1);
+    const int d = hex ? platform::HexDigitValue(S[j]) : (IsDigit(static_cast<unsigned char>(S[j])) ? S[j] - '0' : -1);
     if (d < 0) break;
     v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
     if (v > 0x10FFFF) v = 0x110000;  // stays out of range, never overflows
@@ -87,6 +78,37 @@ struct TDepthGuard {
   ~TDepthGuard() { --Depth; }
 };
 
+// The pos and datlen attributes of a leaf, made without an allocation:
+// pos is byte.bit of the section position, datlen the bits read.
+class TPositionText {
+ public:
+  TPositionText(int64_t BitPos, int64_t Bits) noexcept {
+    Put(" pos=\"");
+    PutNumber((BitPos - 1) / 8);
+    Put(".");
+    PutNumber((BitPos - 1) % 8);
+    Put("\" datlen=\"");
+    PutNumber(Bits);
+    Put("\"");
+  }
+  std::string_view View() const noexcept { return {FText, FLength}; }
+
+ private:
+  void Put(std::string_view T) noexcept {
+    const size_t n = std::min(T.size(), sizeof FText - FLength);
+    std::copy_n(T.data(), n, FText + FLength);
+    FLength += n;
+  }
+  void PutNumber(int64_t V) noexcept {
+    char digits[20];  // an int64 has at most 19 digits and a sign
+    const char* end = std::to_chars(digits, digits + sizeof digits, V).ptr;
+    Put({digits, static_cast<size_t>(end - digits)});
+  }
+
+  char FText[96];  // at most 78 characters
+  size_t FLength = 0;
+};
+
 template <typename E, typename... A>
 bool Call(const TBoundEvent<E>& event, A&&... args) {
   return (event.Obj->*event.Method)(std::forward<A>(args)...);
@@ -97,24 +119,9 @@ bool Call(const TBoundEvent<E>& event, A&&... args) {
 // ---------------------------------------------------------------------------
 // Conversions
 
-std::string TDC::ByteToHex(uint8_t B) {
-  return std::string{kHexDigits[B >> 4], kHexDigits[B & 0x0F]};
-}
+std::string TDC::ByteToHex(uint8_t B) { return platform::ByteToHex(B); }
 
-bool TDC::TryHexToInt(const std::string& S, int32_t& Value) noexcept {
-  if (S.empty()) return false;
-  uint32_t v = 0;
-  int significant = 0;
-  for (char ch : S) {
-    const int d = HexValue(static_cast<unsigned char>(ch));
-    if (d < 0) return false;
-    if (significant > 0 || d != 0) ++significant;
-    if (significant > 8) return false;
-    v = (v << 4) | static_cast<uint32_t>(d);
-  }
-  Value = static_cast<int32_t>(v);
-  return true;
-}
+bool TDC::TryHexToInt(const std::string& S, int32_t& Value) noexcept { return platform::ParseHex32Signed(S, Value); }
 
 int32_t TDC::HexToInt(const std::string& S) {
   int32_t v = 0;
@@ -130,7 +137,7 @@ std::string TDC::FilterHexDigits(const std::string& S) {
   std::string r;
   r.reserve(S.size() + 1);
   for (char c : S)
-    if (HexValue(static_cast<unsigned char>(c)) >= 0) r += c;
+    if (platform::HexDigitValue(c) >= 0) r += c;
   if (r.size() % 2 != 0) r.insert(r.begin(), '0');
   return r;
 }
@@ -139,13 +146,13 @@ std::string TDC::HexToBits(const std::string& Hex, int BitOrder) {
   std::string digits;
   for (char c : Hex) {
     const char u = ToUpper(c);
-    if (HexValue(static_cast<unsigned char>(u)) >= 0) digits += u;
+    if (platform::HexDigitValue(u) >= 0) digits += u;
   }
   if (digits.size() % 2 != 0) digits.insert(digits.begin(), '0');
   std::string bits;
   bits.reserve(digits.size() * 4);
   for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-    const int b = HexValue(static_cast<unsigned char>(digits[i])) * 16 + HexValue(static_cast<unsigned char>(digits[i + 1]));
+    const int b = platform::HexDigitValue(digits[i]) * 16 + platform::HexDigitValue(digits[i + 1]);
     for (int k = 0; k < 8; ++k) {
       const int bit = BitOrder == 1 ? 7 - k : k;
       bits += ((b >> bit) & 1) ? '1' : '0';
@@ -224,11 +231,11 @@ std::string TDC::BitsToHex(const std::string& BitsIn, bool FieldBigEndian, uint8
   const int64_t e = n % 8;
   if (!FieldBigEndian && BitOrder == 0 && e > 0) Bits.append(static_cast<size_t>(8 - e), '0');
   if (!FieldBigEndian && BitOrder == 1 && ((e > 0 && n + d > 8) || (e == 0 && d > 0)))
-    Bits = RegroupBitsMsb(Bits, Wrap32(n), d);
+    Bits = RegroupBitsMsb(Bits, platform::Wrap32(n), d);
   n = static_cast<int64_t>(Bits.size());
   int64_t f = n % 8;
   if (BitOrder == 0 && FieldBigEndian && ((f > 0 && n + d > 8) || (f == 0 && d > 0))) {
-    Bits = RegroupBitsLsb(Bits, Wrap32(n), d);
+    Bits = RegroupBitsLsb(Bits, platform::Wrap32(n), d);
     n = static_cast<int64_t>(Bits.size());
     f = n % 8;
   }
@@ -375,8 +382,7 @@ std::string TDC::TBitRegion::ValueHex(int64_t P, int64_t N, bool FieldBigEndian,
     uint32_t window = static_cast<uint32_t>(FContext->Bytes[byteIndex]) << 8;
     if (off + group > 8) window |= FContext->Bytes[byteIndex + 1];
     const uint32_t value = (window >> (16 - off - group)) & ((1u << group) - 1u);
-    hex += kHexDigits[value >> 4];
-    hex += kHexDigits[value & 0x0F];
+    platform::AppendByteHex(hex, static_cast<uint8_t>(value));
     pos += group;
     group = 8;
   }
@@ -451,8 +457,8 @@ void TDC::Decode() noexcept {
     }
     FSection.resize(hex.size() / 2);
     for (size_t i = 0; i < FSection.size(); ++i)
-      FSection[i] = static_cast<uint8_t>(HexValue(static_cast<unsigned char>(hex[2 * i])) * 16 +
-                                         HexValue(static_cast<unsigned char>(hex[2 * i + 1])));
+      FSection[i] = static_cast<uint8_t>(platform::HexDigitValue(hex[2 * i]) * 16 +
+                                         platform::HexDigitValue(hex[2 * i + 1]));
     if (!FData->SelectDefinitions(FDefinitionSetKey)) {
       // A set that could not be built decodes nothing, into a sound frame.
       FOutputXml = EmptyDocument();
@@ -462,13 +468,8 @@ void TDC::Decode() noexcept {
     }
     FData->FirstField(FRootStructId);
     FData->FBof = true;  // the root has no parent field, so no display text
-    std::string code = FData->GetStructByteOrder(FRootStructId).substr(0, 3);
-    if (code.empty() || code == "O") code = "OB";
-    else if (code == "B") code = "BB";
-    if (code == "OB") FBitOrder = 0;
-    else if (code == "BB") FBitOrder = 1;
-    else {
-      FBitOrder = 2;
+    FBitOrder = RootBitOrder();
+    if (FBitOrder == 2) {
       FOutputXml.clear();
       FError = true;
       Clear();
@@ -502,6 +503,17 @@ void TDC::Decode() noexcept {
   Clear();
 }
 
+// The bit order of the root structure: 0, 1, or 2 for a code the decoder
+// refuses. No code or "O" reads as "OB", "B" as "BB".
+int TDC::RootBitOrder() const {
+  std::string code = FData->GetStructByteOrder(FRootStructId).substr(0, 3);
+  if (code.empty() || code == "O") code = "OB";
+  else if (code == "B") code = "BB";
+  if (code == "OB") return 0;
+  if (code == "BB") return 1;
+  return 2;
+}
+
 void TDC::DecodeContext(const std::string& Name, bool Suppress, const TBitContext& Context, int32_t ParentIndex) {
   try {
     const TBitRegion B(Context, Context.BitCount);
@@ -519,201 +531,220 @@ int64_t TDC::DecodeStruct(int32_t StructId, const std::string& ElementName, cons
     return 0;
   }
   TDepthGuard depth(FDepth);
-  const int64_t L = B.End();
-  int64_t P = StartBit;
-  int64_t Consumed = 0;
-  int32_t Resume = -1;  // table index of the run's first tested member; -1 none
-  int32_t Remaining = 0;
+  TWalk Walk;
+  Walk.P = StartBit;
   bool opened = false;
   try {
-    // The element's own display text comes from the Structure field above it.
-    std::string Dr;
-    if (ParentIndex >= 0 && FData->FCurrent != nullptr) {
-      const TFieldDef* parent = FData->FCurrent->FieldDefs[static_cast<size_t>(ParentIndex)].get();
-      if (FlagOn(parent->Interpreted) && parent->OnInterpret) {
-        std::string text;
-        if (Call(parent->OnInterpret, std::string("00"), text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
-      }
-    }
+    const std::string Dr = ElementDisplayText(ParentIndex);
     if (!Suppress) Line("<", ElementName, Attr, Dr, ">");
     opened = true;
-
     // A region with no bits decodes nothing.
-    if (P <= L) {
-      if (!FData->FirstField(StructId)) FError = true;
-      while (!FError && CursorIn(StructId)) {
-        if (!Spend()) break;
-        if (FlagOn(FData->FField->Selective) && Remaining == 0) {
-          if (Resume < 0) Resume = FData->FFieldIndex;
-          SelectAlternative(Resume, StructId, P, B);
-          if (FError || !CursorIn(StructId)) break;
-        }
-        const int32_t fi = FData->FFieldIndex;
-        const TFieldDef* F = FData->FField;
-        const int64_t PBefore = P;
-        FFieldBigEndian = F->ValueOrder.empty() || F->ValueOrder == "B";
-        const bool lengthRule = StartsWith(F->LengthMode, 'L') || StartsWith(F->LengthMode, 'T');
-        const int32_t W = lengthRule ? GetVariableLength(*F, P, B) : F->BitLength;
-        bool endWalk = false;
-
-        if (F->TypeCode == ftStructure) {
-          if (F->SubBitOrder != BitOrderLetters[FBitOrder]) {
-            // A new bit context over the whole bytes of this region from P on.
-            const int savedOrder = FBitOrder;
-            if (F->SubBitOrder == "O") FBitOrder = 0;
-            else if (F->SubBitOrder == "B") FBitOrder = 1;
-            const int64_t left = std::max<int64_t>(L - P + 1, 0);
-            int64_t C = lengthRule ? std::clamp<int64_t>(GetVariableLength(*F, P, B), 0, left) : left;
-            const int64_t startByte = (P - 1 + 7) / 8;
-            const int64_t endByte = (P - 1 + C) / 8;
-            TBitContext context{nullptr, 0, FBitOrder};
-            if (endByte > startByte) context = {B.Context().Bytes + startByte, (endByte - startByte) * 8, FBitOrder};
-            const int64_t savedBitPos = FBitPos;
-            const int32_t savedRoot = FRootStructId;
-            FRootStructId = F->SubStructId;
-            DecodeContext(F->Name, Suppress || FlagOn(F->Hidden), context, fi);
-            FData->RestoreCursor(fi);
-            FRootStructId = savedRoot;
-            if (!lengthRule) C = FBitPos - savedBitPos;
-            P += C;
-            Consumed += C;
-            FBitOrder = savedOrder;
-          } else {
-            int32_t Count = FlagOn(F->Repeated) ? GetRepeatCount(*F) : 1;
-            if (Count < 0) {
-              FError = true;
-              endWalk = true;
-            }
-            for (int32_t r = 0; r < Count && !endWalk; ++r) {
-              if (FError || !Spend()) break;
-              const std::string& SubAttr = BuildHelpAttributes(fi);
-              const std::string& SubName = FieldInfo(fi).ElementName;
-              const bool SubSuppress = Suppress || FlagOn(F->Hidden);
-              int64_t N;
-              if (W == 0) {
-                N = DecodeStruct(F->SubStructId, SubName, SubAttr, P, SubSuppress, fi, B);
-              } else {
-                // Bounded, and never past this region: a lying inner length
-                // cannot take the bits that follow it.
-                const TBitRegion region = B.Bounded(P, W);
-                N = DecodeStruct(F->SubStructId, SubName, SubAttr, P, SubSuppress, fi, region);
-                // A structure that states its own length takes all of it, so
-                // bytes its fields leave behind are not read as what follows.
-                std::string own;
-                int64_t lead = 0;
-                // The skipped bytes move the section position along too.
-                if (PeekOwnLength(*F, P, B, own, lead)) {
-                  const int64_t whole = B.Available(P, W);
-                  if (whole > N) {
-                    FBitPos += whole - N;
-                    N = whole;
-                  }
-                }
-              }
-              P += N;
-              Consumed += N;
-              FData->RestoreCursor(fi);
-              if (P >= L) break;
-            }
-          }
-        } else {
-          bool skip = false;
-          int32_t Count = 0;
-          if (FlagOn(F->Repeated) && Remaining == 0) {
-            Count = GetRepeatCount(*F);
-            if (Count < 0) {
-              FError = true;
-              break;
-            }
-            if (Count == 0) skip = true;
-            else Remaining = Count;
-          }
-          if (!skip) {
-            int64_t width = W;
-            if (F->TypeCode == ftByteAlign) {
-              const int64_t unit = FlagOn(F->Repeated) ? std::max<int64_t>(Count, 1) : 1;
-              const int64_t m = 8 * unit;
-              width = (m - ((FBitPos - 1) % m)) % m;
-              Remaining = 0;
-            }
-            if (width < 0) {
-              FError = true;
-              break;
-            }
-            const int64_t N = B.Available(P, width);
-            const std::string Value = B.ValueHex(P, N, FFieldBigEndian, F->TypeCode, FBitPos);
-            char Pos[96];
-            {
-              char* o = Pos;
-              auto put = [&o](std::string_view t) { o = std::copy(t.begin(), t.end(), o); };
-              put(" pos=\"");
-              o = std::to_chars(o, Pos + sizeof Pos, (FBitPos - 1) / 8).ptr;
-              put(".");
-              o = std::to_chars(o, Pos + sizeof Pos, (FBitPos - 1) % 8).ptr;
-              put("\" datlen=\"");
-              o = std::to_chars(o, Pos + sizeof Pos, N).ptr;
-              put("\"");
-              *o = '\0';
-            }
-            P += N;
-            FBitPos += N;
-            Consumed += N;
-            StoreValue(F->FieldIdText, Value);
-            std::string Dr;
-            if (!FlagOn(F->Interpreted)) {
-              if (F->TypeCode == ftSet || F->TypeCode == ftPowerset) {
-                int32_t v = 0;
-                if (!TryHexToInt(Value, v)) {
-                  FError = true;
-                  break;
-                }
-                const bool located = FData->LocateSet(F->SetId);
-                std::string text;
-                if (F->TypeCode == ftSet) {
-                  if (located) text = EscapeXml(FData->GetSetValueName(v));
-                } else {
-                  for (int bit = 0; bit < 32; ++bit) {
-                    if (((static_cast<uint32_t>(v) >> bit) & 1u) == 0) continue;
-                    if (!text.empty()) text += ", ";
-                    if (located) text += EscapeXml(FData->GetSetValueName(bit));
-                  }
-                }
-                Dr = " dr=\"" + text + "\"";
-              }
-            } else if (F->OnInterpret) {
-              std::string text;
-              if (Call(F->OnInterpret, Value, text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
-            }
-            const std::string& Help = BuildHelpAttributes(fi);
-            if (!Suppress && !FlagOn(F->Hidden)) {
-              const std::string& name = FieldInfo(fi).ElementName;
-              Line("<", name, Help, std::string_view(Pos), Dr, ">", FlagOn(F->HideRaw) ? std::string_view("X") : std::string_view(Value),
-                   "</", name, ">");
-            }
-            if (Remaining > 0) --Remaining;
-          }
-        }
-        if (endWalk || FError) break;
-
-        // Step to the next field.
-        const bool chosenAlternative = Resume >= 0 && F->SelectFieldId == 0 && FlagOn(F->Selective);
-        if (chosenAlternative && P == PBefore) {
-          // An alternative that took no bits ends its chain, or the chain
-          // would test the same bits for ever.
-          Resume = -1;
-          while (FData->NextField() && FlagOn(FData->FField->Selective)) {
-          }
-        } else if (Remaining == 0 && Resume < 0) {
-          FData->NextField();
-        }
-        if (P > L) break;
-      }
-    }
+    if (Walk.P <= B.End()) WalkFields(StructId, Suppress, B, Walk);
   } catch (...) {
     FError = true;
   }
   if (opened && !Suppress) Line("</", ElementName, ">");
-  return Consumed;
+  return Walk.Consumed;
+}
+
+// The element's own display text comes from the Structure field above it.
+std::string TDC::ElementDisplayText(int32_t ParentIndex) {
+  if (ParentIndex < 0 || FData->FCurrent == nullptr) return {};
+  const TFieldDef* parent = FData->FCurrent->FieldDefs[static_cast<size_t>(ParentIndex)].get();
+  if (!FlagOn(parent->Interpreted) || !parent->OnInterpret) return {};
+  std::string text;
+  if (!Call(parent->OnInterpret, std::string("00"), text)) return {};
+  return " dr=\"" + EscapeXml(text) + "\"";
+}
+
+void TDC::WalkFields(int32_t StructId, bool Suppress, const TBitRegion& B, TWalk& Walk) {
+  if (!FData->FirstField(StructId)) FError = true;
+  while (!FError && CursorIn(StructId)) {
+    if (!Spend()) break;
+    if (FlagOn(FData->FField->Selective) && Walk.Remaining == 0) {
+      if (Walk.Resume < 0) Walk.Resume = FData->FFieldIndex;
+      SelectAlternative(Walk.Resume, StructId, Walk.P, B);
+      if (FError || !CursorIn(StructId)) break;
+    }
+    const int32_t fi = FData->FFieldIndex;
+    const TFieldDef& F = *FData->FField;
+    const int64_t PBefore = Walk.P;
+    DecodeField(F, fi, Suppress, B, Walk);
+    if (FError) break;
+    StepToNextField(F, PBefore, Walk);
+    if (Walk.P > B.End()) break;
+  }
+}
+
+void TDC::DecodeField(const TFieldDef& F, int32_t fi, bool Suppress, const TBitRegion& B, TWalk& Walk) {
+  FFieldBigEndian = F.ValueOrder.empty() || F.ValueOrder == "B";
+  const bool lengthRule = StartsWith(F.LengthMode, 'L') || StartsWith(F.LengthMode, 'T');
+  const int32_t W = lengthRule ? GetVariableLength(F, Walk.P, B) : F.BitLength;
+  if (F.TypeCode != ftStructure)
+    DecodeLeafField(F, fi, W, Suppress, B, Walk);
+  else if (F.SubBitOrder != BitOrderLetters[FBitOrder])
+    DecodeSubContext(F, fi, lengthRule, Suppress, B, Walk);
+  else
+    DecodeRepeatedStruct(F, fi, W, Suppress, B, Walk);
+}
+
+// A Structure field with its own bit order: a new bit context over the whole
+// bytes of this region from the walk's position on.
+void TDC::DecodeSubContext(const TFieldDef& F, int32_t fi, bool LengthRule, bool Suppress, const TBitRegion& B,
+                           TWalk& Walk) {
+  const int savedOrder = FBitOrder;
+  if (F.SubBitOrder == "O") FBitOrder = 0;
+  else if (F.SubBitOrder == "B") FBitOrder = 1;
+  const int64_t P = Walk.P;
+  const int64_t left = std::max<int64_t>(B.End() - P + 1, 0);
+  int64_t C = LengthRule ? std::clamp<int64_t>(GetVariableLength(F, P, B), 0, left) : left;
+  const int64_t startByte = (P - 1 + 7) / 8;
+  const int64_t endByte = (P - 1 + C) / 8;
+  TBitContext context{nullptr, 0, FBitOrder};
+  if (endByte > startByte) context = {B.Context().Bytes + startByte, (endByte - startByte) * 8, FBitOrder};
+  const int64_t savedBitPos = FBitPos;
+  const int32_t savedRoot = FRootStructId;
+  FRootStructId = F.SubStructId;
+  DecodeContext(F.Name, Suppress || FlagOn(F.Hidden), context, fi);
+  FData->RestoreCursor(fi);
+  FRootStructId = savedRoot;
+  if (!LengthRule) C = FBitPos - savedBitPos;
+  Walk.P += C;
+  Walk.Consumed += C;
+  FBitOrder = savedOrder;
+}
+
+// A Structure field in the walk's bit order: its sub-structure once, or as
+// many times as its repeat count says, each entry an element of its own.
+void TDC::DecodeRepeatedStruct(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                               TWalk& Walk) {
+  const int32_t Count = FlagOn(F.Repeated) ? GetRepeatCount(F) : 1;
+  if (Count < 0) {
+    FError = true;
+    return;
+  }
+  for (int32_t r = 0; r < Count; ++r) {
+    if (FError || !Spend()) break;
+    const int64_t N = DecodeStructEntry(F, fi, W, Suppress, B, Walk.P);
+    Walk.P += N;
+    Walk.Consumed += N;
+    FData->RestoreCursor(fi);
+    if (Walk.P >= B.End()) break;
+  }
+}
+
+// One entry of a Structure field from P; answers the bits it took.
+int64_t TDC::DecodeStructEntry(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                               int64_t P) {
+  const std::string& SubAttr = BuildHelpAttributes(fi);
+  const std::string& SubName = FieldInfo(fi).ElementName;
+  const bool SubSuppress = Suppress || FlagOn(F.Hidden);
+  if (W == 0) return DecodeStruct(F.SubStructId, SubName, SubAttr, P, SubSuppress, fi, B);
+  // Bounded, and never past this region: a lying inner length cannot take
+  // the bits that follow it.
+  const TBitRegion region = B.Bounded(P, W);
+  int64_t N = DecodeStruct(F.SubStructId, SubName, SubAttr, P, SubSuppress, fi, region);
+  // A structure that states its own length takes all of it, so bytes its
+  // fields leave behind are not read as what follows.
+  std::string own;
+  int64_t lead = 0;
+  // The skipped bytes move the section position along too.
+  if (PeekOwnLength(F, P, B, own, lead)) {
+    const int64_t whole = B.Available(P, W);
+    if (whole > N) {
+      FBitPos += whole - N;
+      N = whole;
+    }
+  }
+  return N;
+}
+
+// A field that holds a value: its element with the pos, datlen and dr
+// attributes and the value text. A repeated leaf takes one entry per visit;
+// Walk.Remaining counts the entries still to come.
+void TDC::DecodeLeafField(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                          TWalk& Walk) {
+  int32_t Count = 0;
+  if (FlagOn(F.Repeated) && Walk.Remaining == 0) {
+    Count = GetRepeatCount(F);
+    if (Count < 0) {
+      FError = true;
+      return;
+    }
+    if (Count == 0) return;
+    Walk.Remaining = Count;
+  }
+  int64_t width = W;
+  if (F.TypeCode == ftByteAlign) {
+    const int64_t unit = FlagOn(F.Repeated) ? std::max<int64_t>(Count, 1) : 1;
+    const int64_t m = 8 * unit;
+    width = (m - ((FBitPos - 1) % m)) % m;
+    Walk.Remaining = 0;
+  }
+  if (width < 0) {
+    FError = true;
+    return;
+  }
+  const int64_t N = B.Available(Walk.P, width);
+  const std::string Value = B.ValueHex(Walk.P, N, FFieldBigEndian, F.TypeCode, FBitPos);
+  TPositionText Pos(FBitPos, N);
+  Walk.P += N;
+  FBitPos += N;
+  Walk.Consumed += N;
+  StoreValue(F.FieldIdText, Value);
+  std::string Dr;
+  if (!LeafDisplayText(F, Value, Dr)) return;
+  const std::string& Help = BuildHelpAttributes(fi);
+  if (!Suppress && !FlagOn(F.Hidden)) {
+    const std::string& name = FieldInfo(fi).ElementName;
+    Line("<", name, Help, Pos.View(), Dr, ">", FlagOn(F.HideRaw) ? std::string_view("X") : std::string_view(Value),
+         "</", name, ">");
+  }
+  if (Walk.Remaining > 0) --Walk.Remaining;
+}
+
+// The dr attribute of a leaf: its interpreter's text, or for a set or
+// powerset without one the names of its value or of its bits. False (and
+// the error flag) on a value that is no 32-bit hex number.
+bool TDC::LeafDisplayText(const TFieldDef& F, const std::string& Value, std::string& Dr) {
+  if (FlagOn(F.Interpreted)) {
+    std::string text;
+    if (F.OnInterpret && Call(F.OnInterpret, Value, text)) Dr = " dr=\"" + EscapeXml(text) + "\"";
+    return true;
+  }
+  if (F.TypeCode != ftSet && F.TypeCode != ftPowerset) return true;
+  int32_t v = 0;
+  if (!TryHexToInt(Value, v)) {
+    FError = true;
+    return false;
+  }
+  const bool located = FData->LocateSet(F.SetId);
+  std::string text;
+  if (F.TypeCode == ftSet) {
+    if (located) text = EscapeXml(FData->GetSetValueName(v));
+  } else {
+    for (int bit = 0; bit < 32; ++bit) {
+      if (((static_cast<uint32_t>(v) >> bit) & 1u) == 0) continue;
+      if (!text.empty()) text += ", ";
+      if (located) text += EscapeXml(FData->GetSetValueName(bit));
+    }
+  }
+  Dr = " dr=\"" + text + "\"";
+  return true;
+}
+
+// The step to the next field. An alternative that took no bits ends its
+// chain, or the chain would test the same bits for ever; a repeated leaf
+// with entries left and a running chain keep the cursor where it is.
+void TDC::StepToNextField(const TFieldDef& F, int64_t PBefore, TWalk& Walk) {
+  const bool chosenAlternative = Walk.Resume >= 0 && F.SelectFieldId == 0 && FlagOn(F.Selective);
+  if (chosenAlternative && Walk.P == PBefore) {
+    Walk.Resume = -1;
+    while (FData->NextField() && FlagOn(FData->FField->Selective)) {
+    }
+  } else if (Walk.Remaining == 0 && Walk.Resume < 0) {
+    FData->NextField();
+  }
 }
 
 bool TDC::SelectAlternative(int32_t& Resume, int32_t StructId, int64_t P, const TBitRegion& B) {
@@ -810,17 +841,17 @@ int32_t TDC::GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& 
       int32_t bits = 0;
       width = (F.OnLength && Call(F.OnLength, V, bits)) ? bits : V;
     } else {
-      width = Wrap32(static_cast<int64_t>(V) * 8);
+      width = platform::Wrap32(static_cast<int64_t>(V) * 8);
     }
     if (width < 0) return -1;
-    return peeked ? Wrap32(lead + width) : width;
+    return peeked ? platform::Wrap32(lead + width) : width;
   }
   if (StartsWith(F.LengthMode, 'T')) {
     const std::string hex = B.ValueHex(P, B.Available(P, B.End() - P + 1), true, F.TypeCode, FBitPos);
     const std::string& term = F.Terminator;
     for (size_t i = 0; 2 * i < hex.size(); ++i)
       if (hex.compare(2 * i, term.size(), term) == 0 && 2 * i + term.size() <= hex.size())
-        return Wrap32((static_cast<int64_t>(i) + static_cast<int64_t>(term.size() / 2)) * 8);
+        return platform::Wrap32((static_cast<int64_t>(i) + static_cast<int64_t>(term.size() / 2)) * 8);
     return -1;
   }
   return 0;

@@ -104,10 +104,34 @@ class TDC {
   };
   const TFieldInfo& FieldInfo(int32_t FieldIndex);
 
+  // Where one structure walk stands: its bit position P, the bits it took,
+  // the table index of the first tested member of a running alternative
+  // chain (-1 none) and the entries left of a repeated leaf field.
+  struct TWalk {
+    int64_t P = 1;
+    int64_t Consumed = 0;
+    int32_t Resume = -1;
+    int32_t Remaining = 0;
+  };
+
+  int RootBitOrder() const;
   void DecodeContext(const std::string& Name, bool Suppress, const TBitContext& Context, int32_t ParentIndex);
-  // ElementName is already sanitised.
+  // One element and its fields; answers the bits it took. ElementName is
+  // already sanitised.
   int64_t DecodeStruct(int32_t StructId, const std::string& ElementName, const std::string& Attr, int64_t StartBit,
                        bool Suppress, int32_t ParentIndex, const TBitRegion& B);
+  // The steps of a structure walk, in the order a field meets them.
+  std::string ElementDisplayText(int32_t ParentIndex);
+  void WalkFields(int32_t StructId, bool Suppress, const TBitRegion& B, TWalk& Walk);
+  void DecodeField(const TFieldDef& F, int32_t fi, bool Suppress, const TBitRegion& B, TWalk& Walk);
+  void DecodeSubContext(const TFieldDef& F, int32_t fi, bool LengthRule, bool Suppress, const TBitRegion& B,
+                        TWalk& Walk);
+  void DecodeRepeatedStruct(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B,
+                            TWalk& Walk);
+  int64_t DecodeStructEntry(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B, int64_t P);
+  void DecodeLeafField(const TFieldDef& F, int32_t fi, int32_t W, bool Suppress, const TBitRegion& B, TWalk& Walk);
+  bool LeafDisplayText(const TFieldDef& F, const std::string& Value, std::string& Dr);
+  void StepToNextField(const TFieldDef& F, int64_t PBefore, TWalk& Walk);
   bool SelectAlternative(int32_t& Resume, int32_t StructId, int64_t P, const TBitRegion& B);
   int32_t GetVariableLength(const TFieldDef& F, int64_t P, const TBitRegion& B);
   bool PeekOwnLength(const TFieldDef& F, int64_t P, const TBitRegion& B, std::string& Value, int64_t& Lead);

@@ -4,9 +4,7 @@
 #include <climits>
 #include <ctime>
 
-#include "protocol/definitions/BuildDaDef.h"
-
-TData::TData() : TData(TDefinitionBuilder(&BuildDaDef)) {}
+TData::TData() : TData(DefaultDefinitionBuilder()) {}
 
 TData::TData(TDefinitionBuilder Builder)
     : FProtocolData(std::make_unique<TDPD>()), FBuilder(std::move(Builder)) {}

@@ -17,9 +17,16 @@
 // Fills a freshly allocated, zero-filled set; answers False when it failed.
 using TDefinitionBuilder = std::function<bool(TDPD* Protocol, TDaDef* Def)>;
 
+// The builder of the built-in definition set 1. The decoder only declares
+// it and protocol/definitions/DefaultDefinitions.cpp defines it: the decoder
+// includes no definition file, and a program without the definitions fails
+// to link instead of silently decoding nothing.
+TDefinitionBuilder DefaultDefinitionBuilder();
+
 class TData {
  public:
-  // Builder defaults to BuildDaDef (definition set 1); tests pass their own.
+  // Builder defaults to DefaultDefinitionBuilder (definition set 1); tests
+  // pass their own.
   TData();
   explicit TData(TDefinitionBuilder Builder);
   virtual ~TData();

@@ -66,7 +66,7 @@ std::string SecondsText(uint32_t v, const std::string& decimalSeparator) {
 bool FormatDecimalInParens(const std::string& Value, std::string& Text, uint32_t& v) noexcept {
   return callbacks::Guard([&] {
     uint32_t converted;
-    if (!callbacks::ParseHexValue(Value, converted)) return false;
+    if (!platform::ParseHex32(Value, converted)) return false;
     Text = "(" + DecimalText(converted) + ")";
     v = converted;
     return true;
@@ -82,7 +82,7 @@ bool FormatDecimalWithUnit(const std::string& Value, std::string& Text, uint32_t
                            const char* unit) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     // Computed in 64 bits: a scaled 32-bit value shows its true product.
     Text = "(" + DecimalText(uint64_t{v} * scale) + unit + ")";
     return true;
@@ -93,7 +93,7 @@ bool LookupValueText(const std::string& Value, std::string& Text, std::span<cons
                      const char* defaultText, int32_t& v) noexcept {
   return callbacks::Guard([&] {
     int32_t code;
-    if (!callbacks::ParseHexInt(Value, code)) return false;
+    if (!platform::ParseHex32Signed(Value, code)) return false;
     Text = FindValueText(code, rows, defaultText);
     v = code;
     return true;
@@ -110,7 +110,7 @@ bool FormatFlagText(const std::string& Value, std::string& Text, int32_t named, 
                     const char* otherText) noexcept {
   return callbacks::Guard([&] {
     int32_t v;
-    if (!callbacks::ParseHexInt(Value, v)) return false;
+    if (!platform::ParseHex32Signed(Value, v)) return false;
     Text = v == named ? namedText : otherText;
     return true;
   });

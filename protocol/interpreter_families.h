@@ -1,6 +1,6 @@
 // The rules shared by the numeric, value-table and flag interpreters. Each
 // TDPD member names its constants and hands over to one of these routines.
-// Every routine reads the value text with callbacks::ParseHexValue, answers
+// Every routine reads the value text with platform::ParseHex32, answers
 // False and leaves Text alone when it does not convert, and never throws.
 #pragma once
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using callbacks::Wrap32;
+using platform::Wrap32;
 
 enum class Clamp { No, AtZero };
 

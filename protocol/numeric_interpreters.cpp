@@ -11,7 +11,7 @@
 #include "protocol/ProtocolData.h"
 #include "protocol/interpreter_families.h"
 
-using callbacks::Wrap32;
+using platform::Wrap32;
 
 // Members that keep a value for later fields. Each text is "(" + v + ")";
 // the state changes only once the value has converted.
@@ -170,7 +170,7 @@ template <typename Make>
 bool WithValue(const std::string& Value, Make&& make) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     make(v);
     return true;
   });

@@ -18,7 +18,7 @@
 
 namespace {
 
-using callbacks::Wrap32;
+using platform::Wrap32;
 
 // The end of the loop's data ends the repetition; the converter's Value is
 // not used.

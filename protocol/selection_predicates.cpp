@@ -17,7 +17,7 @@
 
 namespace {
 
-using callbacks::Wrap32;
+using platform::Wrap32;
 
 bool SelectIfEqual(int32_t Value, int32_t K, bool& Match) noexcept {
   Match = Value == K;
@@ -93,393 +93,400 @@ bool SelectAlways(bool& Match) noexcept {
   return true;
 }
 
+// The catch-all of a descriptor switch: its last alternative takes every
+// tag (0x00..0xFF) that no alternative before it claimed, and decodes the
+// descriptor as tag, length and data bytes.
+bool SelectAnyDescriptorTag(int32_t Tag, bool& Match) noexcept {
+  return SelectIfAtLeast(Tag, 0x00, Match);
+}
+
 }  // namespace
 
 // Equal to a constant: table ids, descriptor tags, flags and types.
 
 bool TDPD::LinkageDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 74, Match);
+  return SelectIfEqual(Value, 0x4A, Match);  // linkage
 }
 bool TDPD::CellListDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 108, Match);
+  return SelectIfEqual(Value, 0x6C, Match);  // cell_list
 }
 bool TDPD::TerrestrialDeliverySystemDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 90, Match);
+  return SelectIfEqual(Value, 0x5A, Match);  // terrestrial_delivery_system
 }
 bool TDPD::CellFrequencyLinkDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 109, Match);
+  return SelectIfEqual(Value, 0x6D, Match);  // cell_frequency_link
 }
 bool TDPD::DataBroadcastIDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 102, Match);
+  return SelectIfEqual(Value, 0x66, Match);  // data_broadcast_id
 }
 bool TDPD::NetworkNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 64, Match);
+  return SelectIfEqual(Value, 0x40, Match);  // network_name
 }
 bool TDPD::StreamIDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 82, Match);
+  return SelectIfEqual(Value, 0x52, Match);  // stream_identifier
 }
 bool TDPD::IPMACPlatformProviderNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 13, Match);
+  return SelectIfEqual(Value, 0x0D, Match);  // IP/MAC_platform_provider_name
 }
 bool TDPD::IPMACPlatformNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 12, Match);
+  return SelectIfEqual(Value, 0x0C, Match);  // IP/MAC_platform_name
 }
 bool TDPD::TargetIPv6SlashDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 17, Match);
+  return SelectIfEqual(Value, 0x11, Match);  // target_IPv6_slash
 }
 bool TDPD::IPMACStreamLocationDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 19, Match);
+  return SelectIfEqual(Value, 0x13, Match);  // IP/MAC_stream_location
 }
 bool TDPD::ServiceDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 72, Match);
+  return SelectIfEqual(Value, 0x48, Match);  // service
 }
 bool TDPD::DataBroadcastDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 100, Match);
+  return SelectIfEqual(Value, 0x64, Match);  // data_broadcast
 }
 bool TDPD::UpdateDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 2, Match);
+  return SelectIfEqual(Value, 0x02, Match);  // update (UNT)
 }
 bool TDPD::SSULocationDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 3, Match);
+  return SelectIfEqual(Value, 0x03, Match);  // SSU_location (UNT)
 }
 bool TDPD::ISPAccessModeDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 20, Match);
+  return SelectIfEqual(Value, 0x14, Match);  // ISP_access_mode
 }
 bool TDPD::ServiceListDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 65, Match);
+  return SelectIfEqual(Value, 0x41, Match);  // service_list
 }
 bool TDPD::ApplicationSignallingDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 111, Match);
+  return SelectIfEqual(Value, 0x6F, Match);  // application_signalling
 }
 bool TDPD::SerialNumberDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 8, Match);
+  return SelectIfEqual(Value, 0x08, Match);  // target_serial_number
 }
 bool TDPD::TargetMACAddressRangeDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 14, Match);
+  return SelectIfEqual(Value, 0x0E, Match);  // target_MAC_address_range
 }
 bool TDPD::TargetIPSlashDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 15, Match);
+  return SelectIfEqual(Value, 0x0F, Match);  // target_IP_slash
 }
 bool TDPD::SatelliteDeliverySystemDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 67, Match);
+  return SelectIfEqual(Value, 0x43, Match);  // satellite_delivery_system
 }
 bool TDPD::TelephoneDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 87, Match);
+  return SelectIfEqual(Value, 0x57, Match);  // telephone
 }
 bool TDPD::PrivateDataSpecifierDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 95, Match);
+  return SelectIfEqual(Value, 0x5F, Match);  // private_data_specifier
 }
 bool TDPD::TargetSmartcardDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 6, Match);
+  return SelectIfEqual(Value, 0x06, Match);  // target_smartcard
 }
 bool TDPD::TargetMACAddressDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 7, Match);
+  return SelectIfEqual(Value, 0x07, Match);  // target_MAC_address
 }
 bool TDPD::TargetIPAddressDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 9, Match);
+  return SelectIfEqual(Value, 0x09, Match);  // target_IP_address
 }
 bool TDPD::TargetIPSourceSlashDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 16, Match);
+  return SelectIfEqual(Value, 0x10, Match);  // target_IP_source_slash
 }
 bool TDPD::TargetIPv6SourceSlashDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 18, Match);
+  return SelectIfEqual(Value, 0x12, Match);  // target_IPv6_source_slash
 }
 bool TDPD::TeletextDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 86, Match);
+  return SelectIfEqual(Value, 0x56, Match);  // teletext
 }
 bool TDPD::AC3DescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 106, Match);
+  return SelectIfEqual(Value, 0x6A, Match);  // AC-3
 }
 bool TDPD::StuffingDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 66, Match);
+  return SelectIfEqual(Value, 0x42, Match);  // stuffing
 }
 bool TDPD::CableDeliverySystemDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 68, Match);
+  return SelectIfEqual(Value, 0x44, Match);  // cable_delivery_system
 }
 bool TDPD::VBIDataDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 69, Match);
+  return SelectIfEqual(Value, 0x45, Match);  // VBI_data
 }
 bool TDPD::VBITeletextDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 70, Match);
+  return SelectIfEqual(Value, 0x46, Match);  // VBI_teletext
 }
 bool TDPD::BouquetNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 71, Match);
+  return SelectIfEqual(Value, 0x47, Match);  // bouquet_name
 }
 bool TDPD::CountryAvailabilityDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 73, Match);
+  return SelectIfEqual(Value, 0x49, Match);  // country_availability
 }
 bool TDPD::NVODReferenceDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 75, Match);
+  return SelectIfEqual(Value, 0x4B, Match);  // NVOD_reference
 }
 bool TDPD::TimeshiftedServiceDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 76, Match);
+  return SelectIfEqual(Value, 0x4C, Match);  // time_shifted_service
 }
 bool TDPD::ShortEventDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 77, Match);
+  return SelectIfEqual(Value, 0x4D, Match);  // short_event
 }
 bool TDPD::TimeShiftedEventDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 79, Match);
+  return SelectIfEqual(Value, 0x4F, Match);  // time_shifted_event
 }
 bool TDPD::ExtendedEventDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 78, Match);
+  return SelectIfEqual(Value, 0x4E, Match);  // extended_event
 }
 bool TDPD::ComponentDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 80, Match);
+  return SelectIfEqual(Value, 0x50, Match);  // component
 }
 bool TDPD::MosaicDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 81, Match);
+  return SelectIfEqual(Value, 0x51, Match);  // mosaic
 }
 bool TDPD::CAIdDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 83, Match);
+  return SelectIfEqual(Value, 0x53, Match);  // CA_identifier
 }
 bool TDPD::ContentDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 84, Match);
+  return SelectIfEqual(Value, 0x54, Match);  // content
 }
 bool TDPD::ParentalRatingDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 85, Match);
+  return SelectIfEqual(Value, 0x55, Match);  // parental_rating
 }
 bool TDPD::LocalTimeOffsetDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 88, Match);
+  return SelectIfEqual(Value, 0x58, Match);  // local_time_offset
 }
 bool TDPD::SubtitlingDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 89, Match);
+  return SelectIfEqual(Value, 0x59, Match);  // subtitling
 }
 bool TDPD::MultilingualNetworkNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 91, Match);
+  return SelectIfEqual(Value, 0x5B, Match);  // multilingual_network_name
 }
 bool TDPD::MultilingualComponentDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 94, Match);
+  return SelectIfEqual(Value, 0x5E, Match);  // multilingual_component
 }
 bool TDPD::MultilingualServiceNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 93, Match);
+  return SelectIfEqual(Value, 0x5D, Match);  // multilingual_service_name
 }
 bool TDPD::MultilingualBouquetNameDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 92, Match);
+  return SelectIfEqual(Value, 0x5C, Match);  // multilingual_bouquet_name
 }
 bool TDPD::ServiceMoveDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 96, Match);
+  return SelectIfEqual(Value, 0x60, Match);  // service_move
 }
 bool TDPD::ShortSmoothingBufferDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 97, Match);
+  return SelectIfEqual(Value, 0x61, Match);  // short_smoothing_buffer
 }
 bool TDPD::FrequencyListDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 98, Match);
+  return SelectIfEqual(Value, 0x62, Match);  // frequency_list
 }
 bool TDPD::PartialTransportStreamDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 99, Match);
+  return SelectIfEqual(Value, 0x63, Match);  // partial_transport_stream
 }
 bool TDPD::TransportStreamDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 103, Match);
+  return SelectIfEqual(Value, 0x67, Match);  // transport_stream
 }
 bool TDPD::DSNGDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 104, Match);
+  return SelectIfEqual(Value, 0x68, Match);  // DSNG
 }
 bool TDPD::PDCDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 105, Match);
+  return SelectIfEqual(Value, 0x69, Match);  // PDC
 }
 bool TDPD::AncillaryDataDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 107, Match);
+  return SelectIfEqual(Value, 0x6B, Match);  // ancillary_data
 }
 bool TDPD::AnnouncementSupportDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 110, Match);
+  return SelectIfEqual(Value, 0x6E, Match);  // announcement_support
 }
 bool TDPD::AdaptationFieldDataDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 112, Match);
+  return SelectIfEqual(Value, 0x70, Match);  // adaptation_field_data
 }
 bool TDPD::ServiceIdentifierDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 113, Match);
+  return SelectIfEqual(Value, 0x71, Match);  // service_identifier
 }
 bool TDPD::ServiceAvailabilityDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 114, Match);
+  return SelectIfEqual(Value, 0x72, Match);  // service_availability
 }
 bool TDPD::DefaultAuthorityDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 115, Match);
+  return SelectIfEqual(Value, 0x73, Match);  // default_authority
 }
 bool TDPD::RelatedContentDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 116, Match);
+  return SelectIfEqual(Value, 0x74, Match);  // related_content
 }
 bool TDPD::TVAIDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 117, Match);
+  return SelectIfEqual(Value, 0x75, Match);  // TVA_id
 }
 bool TDPD::ContentIDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 118, Match);
+  return SelectIfEqual(Value, 0x76, Match);  // content_identifier
 }
 bool TDPD::ECMRepetitionRateDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 120, Match);
+  return SelectIfEqual(Value, 0x78, Match);  // ECM_repetition_rate
 }
 bool TDPD::S2SatelliteDeliverySystemDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 121, Match);
+  return SelectIfEqual(Value, 0x79, Match);  // S2_satellite_delivery_system
 }
 bool TDPD::DecriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 14, Match);
+  return SelectIfEqual(Value, 0x0E, Match);  // maximum_bitrate
 }
 bool TDPD::MpegMultiplexBufferUtilizationDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 12, Match);
+  return SelectIfEqual(Value, 0x0C, Match);  // multiplex_buffer_utilization
 }
 bool TDPD::IPMACGenericStreamLocationDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 21, Match);
+  return SelectIfEqual(Value, 0x15, Match);  // IP/MAC_generic_stream_location
 }
 bool TDPD::MpegVideoStreamDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 2, Match);
+  return SelectIfEqual(Value, 0x02, Match);  // video_stream
 }
 bool TDPD::MpegAudioStreamDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 3, Match);
+  return SelectIfEqual(Value, 0x03, Match);  // audio_stream
 }
 bool TDPD::MpegHierarchyDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 4, Match);
+  return SelectIfEqual(Value, 0x04, Match);  // hierarchy
 }
 bool TDPD::MpegRegistrationDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 5, Match);
+  return SelectIfEqual(Value, 0x05, Match);  // registration
 }
 bool TDPD::MpegDataStreamAlignmentDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 6, Match);
+  return SelectIfEqual(Value, 0x06, Match);  // data_stream_alignment
 }
 bool TDPD::MpegTargetBackgroundGridDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 7, Match);
+  return SelectIfEqual(Value, 0x07, Match);  // target_background_grid
 }
 bool TDPD::MpegVideoWindowDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 8, Match);
+  return SelectIfEqual(Value, 0x08, Match);  // video_window
 }
 bool TDPD::MpegCADescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 9, Match);
+  return SelectIfEqual(Value, 0x09, Match);  // CA
 }
 bool TDPD::MpegISO639LanguageDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 10, Match);
+  return SelectIfEqual(Value, 0x0A, Match);  // ISO_639_language
 }
 bool TDPD::MpegSystemClockDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 11, Match);
+  return SelectIfEqual(Value, 0x0B, Match);  // system_clock
 }
 bool TDPD::MpegCopyrightDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 13, Match);
+  return SelectIfEqual(Value, 0x0D, Match);  // copyright
 }
 bool TDPD::MpegPrivateDataIndicatorDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 15, Match);
+  return SelectIfEqual(Value, 0x0F, Match);  // private_data_indicator
 }
 bool TDPD::MpegSmoothingBufferDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 16, Match);
+  return SelectIfEqual(Value, 0x10, Match);  // smoothing_buffer
 }
 bool TDPD::MpegSTDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 17, Match);
+  return SelectIfEqual(Value, 0x11, Match);  // STD
 }
 bool TDPD::MpegIBPDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 18, Match);
+  return SelectIfEqual(Value, 0x12, Match);  // IBP
 }
 bool TDPD::MpegMPEG4VideoDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 27, Match);
+  return SelectIfEqual(Value, 0x1B, Match);  // MPEG-4_video
 }
 bool TDPD::MpegMPEG4AudioDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 28, Match);
+  return SelectIfEqual(Value, 0x1C, Match);  // MPEG-4_audio
 }
 bool TDPD::MpegIODDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 29, Match);
+  return SelectIfEqual(Value, 0x1D, Match);  // IOD
 }
 bool TDPD::MpegSLDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 30, Match);
+  return SelectIfEqual(Value, 0x1E, Match);  // SL
 }
 bool TDPD::MpegFMCDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 31, Match);
+  return SelectIfEqual(Value, 0x1F, Match);  // FMC
 }
 bool TDPD::MpegExternalESIDDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 32, Match);
+  return SelectIfEqual(Value, 0x20, Match);  // External_ES_ID
 }
 bool TDPD::MpegMuxCodeDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 33, Match);
+  return SelectIfEqual(Value, 0x21, Match);  // MuxCode
 }
 bool TDPD::MpegFmxBufferSizeDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 34, Match);
+  return SelectIfEqual(Value, 0x22, Match);  // FmxBufferSize
 }
 bool TDPD::MpegMultiplexBufferDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 35, Match);
+  return SelectIfEqual(Value, 0x23, Match);  // MultiplexBuffer
 }
 bool TDPD::DsmccCarouselIdentifierDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 19, Match);
+  return SelectIfEqual(Value, 0x13, Match);  // carousel_identifier
 }
 bool TDPD::DsmccAssociationTagDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 20, Match);
+  return SelectIfEqual(Value, 0x14, Match);  // association_tag
 }
 bool TDPD::DsmccDeferredAssociationTagsDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 21, Match);
+  return SelectIfEqual(Value, 0x15, Match);  // deferred_association_tags
 }
 bool TDPD::SyncByteSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfEqual(Value, 15, Match);
 }
 bool TDPD::ExtendedDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 127, Match);
+  return SelectIfEqual(Value, 0x7F, Match);  // extension
 }
 bool TDPD::ExtDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 4, Match);
+  return SelectIfEqual(Value, 0x04, Match);  // T2_delivery_system
 }
 bool TDPD::CpcmDeliverySignallingDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 1, Match);
+  return SelectIfEqual(Value, 0x01, Match);  // CPCM_delivery_signalling
 }
 bool TDPD::CPDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 2, Match);
+  return SelectIfEqual(Value, 0x02, Match);  // CP
 }
 bool TDPD::CPIdentifierDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 3, Match);
+  return SelectIfEqual(Value, 0x03, Match);  // CP_identifier
 }
 bool TDPD::SHDeliverySystemDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 5, Match);
+  return SelectIfEqual(Value, 0x05, Match);  // SH_delivery_system
 }
 bool TDPD::SupplementaryAudioDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 6, Match);
+  return SelectIfEqual(Value, 0x06, Match);  // supplementary_audio
 }
 bool TDPD::NetworkChangeNotifyDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 7, Match);
+  return SelectIfEqual(Value, 0x07, Match);  // network_change_notify
 }
 bool TDPD::MessageDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 8, Match);
+  return SelectIfEqual(Value, 0x08, Match);  // message
 }
 bool TDPD::TargetRegionDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 9, Match);
+  return SelectIfEqual(Value, 0x09, Match);  // target_region
 }
 bool TDPD::TargetRegionNameDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 10, Match);
+  return SelectIfEqual(Value, 0x0A, Match);  // target_region_name
 }
 bool TDPD::ServiceRelocatedDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 11, Match);
+  return SelectIfEqual(Value, 0x0B, Match);  // service_relocated
 }
 bool TDPD::CATInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 1, Match);
+  return SelectIfEqual(Value, 0x01, Match);  // CAT
 }
 bool TDPD::PmtInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 2, Match);
+  return SelectIfEqual(Value, 0x02, Match);  // PMT
 }
 bool TDPD::TSDTInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 3, Match);
+  return SelectIfEqual(Value, 0x03, Match);  // TSDT
 }
 bool TDPD::INTInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 76, Match);
+  return SelectIfEqual(Value, 0x4C, Match);  // INT
 }
 bool TDPD::MPEInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 62, Match);
+  return SelectIfEqual(Value, 0x3E, Match);  // MPE (DSM-CC datagram)
 }
 bool TDPD::MPEFECInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 120, Match);
+  return SelectIfEqual(Value, 0x78, Match);  // MPE-FEC
 }
 bool TDPD::BATInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 74, Match);
+  return SelectIfEqual(Value, 0x4A, Match);  // BAT
 }
 bool TDPD::TDTInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 112, Match);
+  return SelectIfEqual(Value, 0x70, Match);  // TDT
 }
 bool TDPD::TOTInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 115, Match);
+  return SelectIfEqual(Value, 0x73, Match);  // TOT
 }
 bool TDPD::RSTInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 113, Match);
+  return SelectIfEqual(Value, 0x71, Match);  // RST
 }
 bool TDPD::StInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 114, Match);
+  return SelectIfEqual(Value, 0x72, Match);  // ST
 }
 bool TDPD::DITInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 126, Match);
+  return SelectIfEqual(Value, 0x7E, Match);  // DIT
 }
 bool TDPD::SITInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 127, Match);
+  return SelectIfEqual(Value, 0x7F, Match);  // SIT
 }
 bool TDPD::MIPInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 254, Match);
+  return SelectIfEqual(Value, 0xFE, Match);  // MIP
 }
 bool TDPD::LLCSNAPSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfEqual(Value, 1, Match);
@@ -632,28 +639,28 @@ bool TDPD::FrequencyLoopSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfEqual(Value, 1, Match);
 }
 bool TDPD::LinkageDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 74, Match);
+  return SelectIfEqual(Value, 0x4A, Match);  // linkage
 }
 bool TDPD::CellListDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 108, Match);
+  return SelectIfEqual(Value, 0x6C, Match);  // cell_list
 }
 bool TDPD::TerrestrialDeliverySystemDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 90, Match);
+  return SelectIfEqual(Value, 0x5A, Match);  // terrestrial_delivery_system
 }
 bool TDPD::CellFrequencyLinkDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 109, Match);
+  return SelectIfEqual(Value, 0x6D, Match);  // cell_frequency_link
 }
 bool TDPD::DataBroadcastIdDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 102, Match);
+  return SelectIfEqual(Value, 0x66, Match);  // data_broadcast_id
 }
 bool TDPD::NetworkNameDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 64, Match);
+  return SelectIfEqual(Value, 0x40, Match);  // network_name
 }
 bool TDPD::DescriptorStreamIdDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 82, Match);
+  return SelectIfEqual(Value, 0x52, Match);  // stream_identifier
 }
 bool TDPD::PMTDescriptorsStreamIdDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqual(Value, 82, Match);
+  return SelectIfEqual(Value, 0x52, Match);  // stream_identifier
 }
 
 // A body, loop, name or text whose length field must be positive.
@@ -1107,13 +1114,13 @@ bool TDPD::T2DeliverySystemDescriptorFrequencyLoopCentreFrequencySelect(int32_t 
 // decoded (-1) as present.
 
 bool TDPD::UnknownInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfNotEqual(Value, 0, Match);
+  return SelectIfNotEqual(Value, 0x00, Match);  // any table id but the PAT's
 }
 bool TDPD::PMTPIDSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfNotEqual(Value, 0, Match);
 }
 bool TDPD::UnknownExtDescriptorDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfNotEqual(Value, 0, Match);
+  return SelectIfNotEqual(Value, 0x00, Match);  // any extension but image_icon
 }
 bool TDPD::PayloadDataSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfNotEqual(Value, 17, Match);
@@ -1125,12 +1132,16 @@ bool TDPD::SmalRangeSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfNotEqual(Value, 1, Match);
 }
 
+// The unknown descriptor (Unknown_Desc), last alternative of the Descriptor,
+// INT_descriptors and PMT_Descriptors switches: the catch-all for any tag.
+
+bool TDPD::UnknownDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
+  return SelectAnyDescriptorTag(Value, Match);  // catch-all: any other tag
+}
+
 // More bytes than the fixed fields in front of the field, or a flag value
 // at or above a threshold.
 
-bool TDPD::UnknownDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfAtLeast(Value, 0, Match);
-}
 bool TDPD::UDPHeaderUDPPayloadSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfGreater(Value, 20, Match);
 }
@@ -1269,13 +1280,13 @@ bool TDPD::ImageIconDescriptorDescriptorTagSelect(int32_t Value, bool& Match) no
 // that PesHeaderDataSelect excludes carry no optional PES header.
 
 bool TDPD::NitInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfInSet(Value, {64, 65}, Match);
+  return SelectIfInSet(Value, {0x40, 0x41}, Match);  // NIT actual, other
 }
 bool TDPD::TimeSliceAndFECIdDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfInSet(Value, {119, 115}, Match);
+  return SelectIfInSet(Value, {0x77, 0x73}, Match);  // time_slice_fec_identifier; 0x73 too
 }
 bool TDPD::SdtInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfInSet(Value, {66, 70}, Match);
+  return SelectIfInSet(Value, {0x42, 0x46}, Match);  // SDT actual, other
 }
 bool TDPD::IPv4OptionsSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfGreater(Wrap32(int64_t{Value} * 4), 20, Match);
@@ -1287,7 +1298,7 @@ bool TDPD::NetworkIdSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfInSet(Value, {1, 2, 3}, Match);
 }
 bool TDPD::UserDefinedDescDescriptorTagSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfInRange(Value, 128, 254, Match);
+  return SelectIfInRange(Value, 0x80, 0xFE, Match);  // user defined tags
 }
 bool TDPD::DataServiceDataSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfInSet(Value, {1, 2, 4, 5, 6, 7}, Match);
@@ -1299,7 +1310,7 @@ bool TDPD::ReferenceSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfInSet(Value, {1, 2, 3}, Match);
 }
 bool TDPD::EitInfosSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfInRange(Value, 78, 111, Match);
+  return SelectIfInRange(Value, 0x4E, 0x6F, Match);  // EIT p/f and schedule, actual and other
 }
 bool TDPD::AdditionalParametersSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfInSet(Value, {100, 110, 122, 144}, Match);
@@ -1350,17 +1361,17 @@ bool TDPD::ServiceDataSelect(int32_t, bool& Match) noexcept {
   return SelectByState(FSitServiceLoopLength, Match);
 }
 
-// Tag 10 is the ISO 639 language descriptor in a PMT (table id 2) and the
-// target IPv6 address descriptor in a UNT or INT (75, 76). Next header 17
+// Tag 0x0A is the ISO 639 language descriptor in a PMT (table id 0x02) and
+// the target IPv6 address descriptor in a UNT or INT (0x4B, 0x4C). Next header 17
 // (UDP): the first fragment carries the UDP header, later ones only payload.
 // An 8-bit stuffing field follows subtitle pixel data whose two lengths
 // plus 3 make an odd sum.
 
 bool TDPD::TargetIPv6AddressDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqualWhen(Value, 10, FTableId == 75 || FTableId == 76, Match);
+  return SelectIfEqualWhen(Value, 0x0A, FTableId == 0x4B || FTableId == 0x4C, Match);  // target_IPv6_address
 }
 bool TDPD::Iso639LanguageDescSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfEqualWhen(Value, 10, FTableId == 2, Match);
+  return SelectIfEqualWhen(Value, 0x0A, FTableId == 0x02, Match);  // ISO_639_language
 }
 bool TDPD::FragmentUdpHeaderSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfEqualWhen(Value, 17, FFragmentOffset == 0, Match);

@@ -64,7 +64,7 @@ std::string TDPD::FormatGroupedNumber(const std::string& S, int Group, char Sep)
 std::string TDPD::MjdToDateText(const std::string& HexMjd) noexcept {
   try {
     int32_t value;
-    if (!callbacks::ParseHexInt(HexMjd, value)) return std::string();
+    if (!platform::ParseHex32Signed(HexMjd, value)) return std::string();
     // EN 300 468 Annex C on any value, valid or not; extended precision and
     // 64-bit integers keep every 32-bit MJD defined.
     const long double mjd = value;
@@ -108,7 +108,7 @@ bool TDPD::DecodeDvbText(const std::string& HexText, std::u16string& W) {
   bytes.reserve(HexText.size() / 2);
   for (size_t i = 0; i + 1 < HexText.size(); i += 2) {
     uint32_t b;
-    if (!callbacks::ParseHexValue(HexText.substr(i, 2), b)) return false;
+    if (!platform::ParseHex32(HexText.substr(i, 2), b)) return false;
     bytes += static_cast<char>(b);
   }
   if (bytes.empty()) return true;

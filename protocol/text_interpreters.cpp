@@ -19,7 +19,7 @@ bool FormatQuotedChars(const std::string& Value, std::string& Text, const char* 
     std::string out = open;
     for (size_t i = 0; i + 1 < digits.size(); i += 2) {
       uint32_t b;
-      if (!callbacks::ParseHexValue(digits.substr(i, 2), b)) return false;
+      if (!platform::ParseHex32(digits.substr(i, 2), b)) return false;
       out += static_cast<char>(b);
     }
     out += close;
@@ -79,7 +79,7 @@ bool FormatAddress(const std::string& Value, std::string& Text, const AddressFor
     bool any = false;
     for (size_t pos = 0; pos + 1 < Value.size(); pos += form.GroupDigits) {
       uint32_t group;
-      if (!callbacks::ParseHexValue(Value.substr(pos, form.GroupDigits), group)) return false;
+      if (!platform::ParseHex32(Value.substr(pos, form.GroupDigits), group)) return false;
       if (any) out += form.Sep;
       if (form.HexWidth == 0) {
         out += std::to_string(group);
@@ -173,6 +173,6 @@ bool TDPD::MACAddrText(const std::string& Value, std::string& Text) noexcept { r
 // datagram.
 bool TDPD::MpeMacAddress65Text(const std::string& Value, std::string& Text) noexcept {
   if (!FormatAddress(Value, Text, kMac)) return false;
-  FMpeDatagramLength = callbacks::Wrap32(static_cast<int64_t>(FSectionLength) - 13);
+  FMpeDatagramLength = platform::Wrap32(static_cast<int64_t>(FSectionLength) - 13);
   return true;
 }

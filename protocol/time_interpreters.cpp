@@ -27,7 +27,7 @@ std::string HexDigits(uint64_t v, int width) {
 bool FormatTimesTenHz(const std::string& Value, std::string& Text) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     const uint32_t hz = v * 10u;
     Text = TDPD::FormatGroupedNumber(std::to_string(hz), 3, '.') + " Hz";
     return true;
@@ -38,7 +38,7 @@ bool FormatTimesTenHz(const std::string& Value, std::string& Text) noexcept {
 bool FormatBcdGrouped(const std::string& Value, std::string& Text, int group, const char* unit) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     Text = TDPD::FormatGroupedNumber(HexDigits(v, 8), group, '.') + unit;
     return true;
   });
@@ -50,7 +50,7 @@ bool FormatBcdDecimal(const std::string& Value, std::string& Text, int width, si
                       const char* unit) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     const std::string digits = HexDigits(v, width);
     Text = Mid(digits, 0, whole) + "," + Mid(digits, whole, fraction) + unit;
     return true;
@@ -85,7 +85,7 @@ bool FormatBcdHoursMinutes(const std::string& Value, std::string& Text) noexcept
 bool GatherTimestamp(const std::string& Value, std::string& Text, int64_t& stamp, int shift, bool start) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     const uint64_t part = static_cast<uint64_t>(v) << shift;
     stamp = static_cast<int64_t>(start ? part : static_cast<uint64_t>(stamp) + part);
     Text.clear();
@@ -151,7 +151,7 @@ bool TDPD::DtsText(const std::string& Value, std::string& Text) noexcept { retur
 bool TDPD::MpeRealTimeParametersText(const std::string& Value, std::string& Text) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "DVB-H:%ums,%u,%u,0x%X", (v >> 20) * 10u, (v >> 19) & 1u, (v >> 18) & 1u,
                   v & 0x3FFFFu);
@@ -170,7 +170,7 @@ bool TDPD::Ac3ComponentTypeText(const std::string& Value, std::string& Text) noe
                                                      "hearing impaired", "dialogue", "commentary", "emergency",
                                                      "voiceover"};
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     const bool fullService = (v & 0x40) != 0;
     const uint32_t serviceType = (v >> 3) & 7;
     std::string out;
@@ -182,7 +182,7 @@ bool TDPD::Ac3ComponentTypeText(const std::string& Value, std::string& Text) noe
       out += (serviceType == 7 && fullService) ? "karaoke" : kServiceTypes[serviceType];
     }
     Text = std::move(out);
-    FAc3Remaining = callbacks::Wrap32(static_cast<int64_t>(FAc3Remaining) - 1);
+    FAc3Remaining = platform::Wrap32(static_cast<int64_t>(FAc3Remaining) - 1);
     return true;
   });
 }
@@ -191,7 +191,7 @@ bool TDPD::Ac3ComponentTypeText(const std::string& Value, std::string& Text) noe
 bool TDPD::ProgrammeIdentificationLabelText(const std::string& Value, std::string& Text) noexcept {
   return callbacks::Guard([&] {
     uint32_t v;
-    if (!callbacks::ParseHexValue(Value, v)) return false;
+    if (!platform::ParseHex32(Value, v)) return false;
     Text = std::to_string((v >> 15) & 0x1F) + "/" + std::to_string((v >> 11) & 0x0F) + "  " +
            std::to_string((v >> 6) & 0x1F) + ":" + std::to_string(v & 0x3F) + " (d/m h:m)";
     return true;
@@ -207,7 +207,7 @@ bool TDPD::MagazinePacketAddressText(const std::string& Value, std::string& Text
       return true;
     }
     uint32_t first, second;
-    if (!callbacks::ParseHexValue(Value.substr(0, 2), first) || !callbacks::ParseHexValue(Value.substr(2, 2), second))
+    if (!platform::ParseHex32(Value.substr(0, 2), first) || !platform::ParseHex32(Value.substr(2, 2), second))
       return false;
     FMagazinePacketAddress[0] = static_cast<uint8_t>(first);
     FMagazinePacketAddress[1] = static_cast<uint8_t>(second);

@@ -472,7 +472,7 @@ constexpr LeakRateRun kLeakRateRuns[] = {
 bool TDPD::SbLeakRateText(const std::string& Value, std::string& Text) noexcept {
   return callbacks::Guard([&] {
     int32_t v;
-    if (!callbacks::ParseHexInt(Value, v)) return false;
+    if (!platform::ParseHex32Signed(Value, v)) return false;
     for (const LeakRateRun& run : kLeakRateRuns) {
       if (v >= run.Low && v <= run.High) {
         Text = interpreters::DecimalText(static_cast<uint64_t>((v - run.Offset) * run.Factor)) + " Mbit/s";

@@ -34,19 +34,6 @@ int64_t L1Cells(int32_t NP2, int32_t ModBits) {
 
 }  // namespace
 
-int64_t RoundHalfEven(double Value) {
-  if (std::isnan(Value)) return 0;
-  // 2^63 as a double; every double below it in magnitude converts exactly.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (Value >= kLimit) return INT64_MAX;
-  if (Value < -kLimit) return INT64_MIN;
-  double whole = std::floor(Value);
-  const double rest = Value - whole;
-  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-  if (whole >= kLimit) return INT64_MAX;
-  return static_cast<int64_t>(whole);
-}
-
 double ScaleDuration(double Seconds8MHz, int32_t BandwidthKHz) {
   if (BandwidthKHz == 1700) return Seconds8MHz * 4544 / 917;
   if (BandwidthItem(BandwidthKHz) < 0) return 0;

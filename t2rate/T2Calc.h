@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Numeric.h"
 #include "t2rate/T2Params.h"
 
 namespace t2rate {
@@ -61,8 +62,9 @@ bool CalcRates(const TT2Params& Params, int32_t Blocks, double FrameTime, TT2Rat
 // Index of the first row with this symbol count, or -1.
 int FindRow(const std::vector<TT2RateRow>& Rows, int32_t Symbols);
 
-// Nearest integer, halves to the even one; saturates outside the 64-bit range, NaN gives 0.
-int64_t RoundHalfEven(double Value);
+// Rates round with the shared helper: nearest integer, halves to the even one;
+// saturates outside the 64-bit range, NaN gives 0.
+using platform::RoundHalfEven;
 
 // Longest frame at this bandwidth for the 8 MHz longest frame LF8; 0 for a
 // bandwidth that is not one of the list.

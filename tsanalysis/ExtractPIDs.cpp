@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "decoder/DCU.h"
+#include "platform/HexText.h"
+#include "platform/Numeric.h"
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/Crc32.h"
 #include "tsanalysis/TsInfoReader.h"
@@ -41,18 +43,6 @@ class TBorrowedXmlDoc {
  private:
   TXmlDocument* FDoc;
 };
-
-// Every byte as two upper-case hex digits.
-std::string ToHex(const std::string& Bytes) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  std::string hex(Bytes.size() * 2, '0');
-  for (size_t i = 0; i < Bytes.size(); ++i) {
-    const auto b = static_cast<uint8_t>(Bytes[i]);
-    hex[2 * i] = Digits[b >> 4];
-    hex[2 * i + 1] = Digits[b & 0x0F];
-  }
-  return hex;
-}
 
 int32_t SectionLengthOf(const std::string& G) {
   return ((static_cast<uint8_t>(G[1]) & 0x0F) << 8) | static_cast<uint8_t>(G[2]);
@@ -345,7 +335,7 @@ void TExtractPIDs::ExtractTsInfo() noexcept {
     std::string xml;
     ReadSection(0, 0, foundPid, true, section);
     if (!section.empty()) {
-      DecodeSection(ToHex(section), xml);
+      DecodeSection(platform::BytesToHex(section), xml);
       if (!xml.empty()) {
         TBorrowedXmlDoc doc;
         ReadPatInfo(doc.Load(xml), nitPid, FTsId);
@@ -363,7 +353,7 @@ void TExtractPIDs::ExtractTsInfo() noexcept {
       if (section.empty()) break;
       if (static_cast<uint8_t>(section[0]) != NitActualTableId) continue;
       ++attempt;
-      DecodeSection(ToHex(section), xml);
+      DecodeSection(platform::BytesToHex(section), xml);
       if (xml.empty()) continue;
       TBorrowedXmlDoc doc;
       if (ReadNitInfo(doc.Load(xml), FTsId, TsInfo)) break;
@@ -428,6 +418,6 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
   using Extended = long double;
   const Extended seconds = static_cast<Extended>(ticks) / 27000000.0L;
   const Extended rate = static_cast<Extended>(last.Pos - first.Pos) / seconds * 8.0L;
-  const Extended rounded = std::nearbyint(rate);
-  return rounded > 0 && rounded < 9.0e18L ? static_cast<int64_t>(rounded) : 0;
+  const int64_t rounded = platform::RoundHalfEven(rate);
+  return rounded > 0 && rounded < 9'000'000'000'000'000'000 ? rounded : 0;
 }

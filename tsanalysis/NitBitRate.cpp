@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Numeric.h"
 #include "tsanalysis/NitLookupLists.h"
 
 namespace {
@@ -31,14 +32,14 @@ Extended SymbolRateFloat(const std::string& Text) {
 // Symbols per second as the 32-bit product the formulas use (wrapping, as
 // 32-bit arithmetic does, for a text beyond any real symbol rate).
 Extended Symbols(const std::string& Text) {
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(SymbolRateInteger(Text)) * 1000));
+  return platform::Wrap32(static_cast<int64_t>(SymbolRateInteger(Text)) * 1000);
 }
 
-// Nearest integer, halves to the even neighbour.
+// Nearest integer, halves to the even neighbour; 0 beyond +-9.2e18 and for NaN.
 double RoundEven(Extended V) {
-  const Extended r = std::nearbyint(V);
-  if (!(std::fabs(r) < 9.2e18L)) return 0.0;
-  return static_cast<double>(static_cast<int64_t>(r));
+  const int64_t r = platform::RoundHalfEven(V);
+  if (!(std::fabs(static_cast<Extended>(r)) < 9.2e18L)) return 0.0;
+  return static_cast<double>(r);
 }
 
 Extended Factor(const TNitLookupList& List, int32_t Index) { return List.Row(Index).Factor; }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/HexText.h"
+#include "platform/Numeric.h"
+
 namespace {
 
 bool IsDecimal(const std::string& S) {
@@ -20,11 +23,9 @@ bool ReadDecimal(const std::string& S, int32_t& V) {
 }
 
 int32_t ReadHex(const std::string& S) {
-  uint32_t v = 0;
-  const auto [ptr, ec] = std::from_chars(S.data(), S.data() + S.size(), v, 16);
-  if (S.empty() || ec != std::errc() || ptr != S.data() + S.size())
-    throw std::invalid_argument("NIT_PID is not a hex number");
-  return static_cast<int32_t>(v);
+  int32_t v = 0;
+  if (!platform::ParseHex32Signed(S, v)) throw std::invalid_argument("NIT_PID is not a hex number");
+  return v;
 }
 
 // Text up to its first blank.
@@ -35,10 +36,8 @@ std::string UpToBlank(const std::string& S) { return S.substr(0, S.find(' ')); }
 bool KiloSymbols(const std::string& Text, std::string& Out) {
   int32_t v = 0;
   if (!ReadDecimal(Text, v)) return false;
-  int32_t q = v / 10;
-  const int32_t r = v % 10;
-  if (r > 5 || (r == 5 && (q & 1) != 0)) ++q;
-  Out = std::to_string(q);
+  // v / 10 is exact at every half, so rounding the quotient is exact too.
+  Out = std::to_string(platform::RoundHalfEven(v / 10.0L));
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "app/main.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"
+#include "platform/Numeric.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DropFiles.h"
 #include "platform/gui/HandlerGuard.h"
@@ -378,7 +379,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     PCR_Edit->setText(GroupedRate(pcrRate));
     Nit_Edit->setText(GroupedRate(WholeRate(nitRate, [](double v) { return std::llround(v); })));
     FPcrBitRate = pcrRate;
-    FNitBitRate = WholeRate(nitRate, [](double v) { return std::llrint(v); });
+    FNitBitRate = WholeRate(nitRate, [](double v) { return platform::RoundHalfEven(v); });
   } catch (...) {
   }
 }

@@ -1,6 +1,6 @@
-// Builders of definition set 1: turn the generated rows into records. A row
-// carries what differs from field to field; everything the set states for all
-// fields alike is filled in here.
+// Builders of definition set 1: turn the rows, data kept by hand, into
+// records. A row carries what differs from field to field; everything the set
+// states for all fields alike is filled in here.
 #include "protocol/definitions/BuildDaDef.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-// Row types of the generated tables of definition set 1. A row holds only what
-// differs from field to field; BuildDaDef derives the rest (id texts, positions,
-// static offsets, type names, flags, bit orders).
+// Row types of the tables of definition set 1, data kept by hand. A row holds
+// only what differs from field to field; BuildDaDef derives the rest (id texts,
+// positions, static offsets, type names, flags, bit orders).
 #pragma once
 
 #include <cstdint>

@@ -26,134 +26,134 @@ struct State { const char* name; SelectFn fn; int32_t TDPD::*count; };
 // Value = K: tag tests, presence tests, and the predicates stored on
 // alternatives chosen by tag.
 inline const WithK kEqual[] = {
-    {M(LinkageDescDescriptorTagSelect), 74},
-    {M(CellListDescDescriptorTagSelect), 108},
-    {M(TerrestrialDeliverySystemDescDescriptorTagSelect), 90},
-    {M(CellFrequencyLinkDescDescriptorTagSelect), 109},
-    {M(DataBroadcastIDDescDescriptorTagSelect), 102},
-    {M(NetworkNameDescDescriptorTagSelect), 64},
-    {M(StreamIDDescDescriptorTagSelect), 82},
-    {M(IPMACPlatformProviderNameDescDescriptorTagSelect), 13},
-    {M(IPMACPlatformNameDescDescriptorTagSelect), 12},
-    {M(TargetIPv6SlashDescDescriptorTagSelect), 17},
-    {M(IPMACStreamLocationDescDescriptorTagSelect), 19},
-    {M(ServiceDescDescriptorTagSelect), 72},
-    {M(DataBroadcastDescDescriptorTagSelect), 100},
-    {M(UpdateDescDescriptorTagSelect), 2},
-    {M(SSULocationDescDescriptorTagSelect), 3},
-    {M(ISPAccessModeDescDescriptorTagSelect), 20},
-    {M(ServiceListDescDescriptorTagSelect), 65},
-    {M(ApplicationSignallingDescDescriptorTagSelect), 111},
-    {M(SerialNumberDescDescriptorTagSelect), 8},
-    {M(TargetMACAddressRangeDescDescriptorTagSelect), 14},
-    {M(TargetIPSlashDescDescriptorTagSelect), 15},
-    {M(SatelliteDeliverySystemDescDescriptorTagSelect), 67},
-    {M(TelephoneDescDescriptorTagSelect), 87},
-    {M(PrivateDataSpecifierDescDescriptorTagSelect), 95},
-    {M(TargetSmartcardDescDescriptorTagSelect), 6},
-    {M(TargetMACAddressDescDescriptorTagSelect), 7},
-    {M(TargetIPAddressDescDescriptorTagSelect), 9},
-    {M(TargetIPSourceSlashDescDescriptorTagSelect), 16},
-    {M(TargetIPv6SourceSlashDescDescriptorTagSelect), 18},
-    {M(TeletextDescDescriptorTagSelect), 86},
-    {M(AC3DescDescriptorTagSelect), 106},
-    {M(StuffingDescDescriptorTagSelect), 66},
-    {M(CableDeliverySystemDescDescriptorTagSelect), 68},
-    {M(VBIDataDescDescriptorTagSelect), 69},
-    {M(VBITeletextDescDescriptorTagSelect), 70},
-    {M(BouquetNameDescDescriptorTagSelect), 71},
-    {M(CountryAvailabilityDescDescriptorTagSelect), 73},
-    {M(NVODReferenceDescDescriptorTagSelect), 75},
-    {M(TimeshiftedServiceDescDescriptorTagSelect), 76},
-    {M(ShortEventDescDescriptorTagSelect), 77},
-    {M(TimeShiftedEventDescDescriptorTagSelect), 79},
-    {M(ExtendedEventDescriptorDescriptorTagSelect), 78},
-    {M(ComponentDescriptorDescriptorTagSelect), 80},
-    {M(MosaicDescDescriptorTagSelect), 81},
-    {M(CAIdDescDescriptorTagSelect), 83},
-    {M(ContentDescDescriptorTagSelect), 84},
-    {M(ParentalRatingDescDescriptorTagSelect), 85},
-    {M(LocalTimeOffsetDescDescriptorTagSelect), 88},
-    {M(SubtitlingDescDescriptorTagSelect), 89},
-    {M(MultilingualNetworkNameDescDescriptorTagSelect), 91},
-    {M(MultilingualComponentDescDescriptorTagSelect), 94},
-    {M(MultilingualServiceNameDescDescriptorTagSelect), 93},
-    {M(MultilingualBouquetNameDescDescriptorTagSelect), 92},
-    {M(ServiceMoveDescDescriptorTagSelect), 96},
-    {M(ShortSmoothingBufferDescDescriptorTagSelect), 97},
-    {M(FrequencyListDescDescriptorTagSelect), 98},
-    {M(PartialTransportStreamDescDescriptorTagSelect), 99},
-    {M(TransportStreamDescDescriptorTagSelect), 103},
-    {M(DSNGDescDescriptorTagSelect), 104},
-    {M(PDCDescDescriptorTagSelect), 105},
-    {M(AncillaryDataDescDescriptorTagSelect), 107},
-    {M(AnnouncementSupportDescDescriptorTagSelect), 110},
-    {M(AdaptationFieldDataDescDescriptorTagSelect), 112},
-    {M(ServiceIdentifierDescDescriptorTagSelect), 113},
-    {M(ServiceAvailabilityDescDescriptorTagSelect), 114},
-    {M(DefaultAuthorityDescDescriptorTagSelect), 115},
-    {M(RelatedContentDescDescriptorTagSelect), 116},
-    {M(TVAIDDescDescriptorTagSelect), 117},
-    {M(ContentIDDescDescriptorTagSelect), 118},
-    {M(ECMRepetitionRateDescDescriptorTagSelect), 120},
-    {M(S2SatelliteDeliverySystemDescriptorDescriptorTagSelect), 121},
-    {M(DecriptorTagSelect), 14},
-    {M(MpegMultiplexBufferUtilizationDescriptorDescriptorTagSelect), 12},
-    {M(IPMACGenericStreamLocationDescDescriptorTagSelect), 21},
-    {M(MpegVideoStreamDescDescriptorTagSelect), 2},
-    {M(MpegAudioStreamDescDescriptorTagSelect), 3},
-    {M(MpegHierarchyDescDescriptorTagSelect), 4},
-    {M(MpegRegistrationDescDescriptorTagSelect), 5},
-    {M(MpegDataStreamAlignmentDescDescriptorTagSelect), 6},
-    {M(MpegTargetBackgroundGridDescDescriptorTagSelect), 7},
-    {M(MpegVideoWindowDescDescriptorTagSelect), 8},
-    {M(MpegCADescDescriptorTagSelect), 9},
-    {M(MpegISO639LanguageDescDescriptorTagSelect), 10},
-    {M(MpegSystemClockDescDescriptorTagSelect), 11},
-    {M(MpegCopyrightDescDescriptorTagSelect), 13},
-    {M(MpegPrivateDataIndicatorDescDescriptorTagSelect), 15},
-    {M(MpegSmoothingBufferDescDescriptorTagSelect), 16},
-    {M(MpegSTDDescDescriptorTagSelect), 17},
-    {M(MpegIBPDescDescriptorTagSelect), 18},
-    {M(MpegMPEG4VideoDescDescriptorTagSelect), 27},
-    {M(MpegMPEG4AudioDescDescriptorTagSelect), 28},
-    {M(MpegIODDescDescriptorTagSelect), 29},
-    {M(MpegSLDescDescriptorTagSelect), 30},
-    {M(MpegFMCDescDescriptorTagSelect), 31},
-    {M(MpegExternalESIDDescDescriptorTagSelect), 32},
-    {M(MpegMuxCodeDescDescriptorTagSelect), 33},
-    {M(MpegFmxBufferSizeDescDescriptorTagSelect), 34},
-    {M(MpegMultiplexBufferDescDescriptorTagSelect), 35},
-    {M(DsmccCarouselIdentifierDescDescriptorTagSelect), 19},
-    {M(DsmccAssociationTagDescDescriptorTagSelect), 20},
-    {M(DsmccDeferredAssociationTagsDescDescriptorTagSelect), 21},
+    {M(LinkageDescDescriptorTagSelect), 0x4A},  // linkage
+    {M(CellListDescDescriptorTagSelect), 0x6C},  // cell_list
+    {M(TerrestrialDeliverySystemDescDescriptorTagSelect), 0x5A},  // terrestrial_delivery_system
+    {M(CellFrequencyLinkDescDescriptorTagSelect), 0x6D},  // cell_frequency_link
+    {M(DataBroadcastIDDescDescriptorTagSelect), 0x66},  // data_broadcast_id
+    {M(NetworkNameDescDescriptorTagSelect), 0x40},  // network_name
+    {M(StreamIDDescDescriptorTagSelect), 0x52},  // stream_identifier
+    {M(IPMACPlatformProviderNameDescDescriptorTagSelect), 0x0D},  // IP/MAC_platform_provider_name
+    {M(IPMACPlatformNameDescDescriptorTagSelect), 0x0C},  // IP/MAC_platform_name
+    {M(TargetIPv6SlashDescDescriptorTagSelect), 0x11},  // target_IPv6_slash
+    {M(IPMACStreamLocationDescDescriptorTagSelect), 0x13},  // IP/MAC_stream_location
+    {M(ServiceDescDescriptorTagSelect), 0x48},  // service
+    {M(DataBroadcastDescDescriptorTagSelect), 0x64},  // data_broadcast
+    {M(UpdateDescDescriptorTagSelect), 0x02},  // update (UNT)
+    {M(SSULocationDescDescriptorTagSelect), 0x03},  // SSU_location (UNT)
+    {M(ISPAccessModeDescDescriptorTagSelect), 0x14},  // ISP_access_mode
+    {M(ServiceListDescDescriptorTagSelect), 0x41},  // service_list
+    {M(ApplicationSignallingDescDescriptorTagSelect), 0x6F},  // application_signalling
+    {M(SerialNumberDescDescriptorTagSelect), 0x08},  // target_serial_number
+    {M(TargetMACAddressRangeDescDescriptorTagSelect), 0x0E},  // target_MAC_address_range
+    {M(TargetIPSlashDescDescriptorTagSelect), 0x0F},  // target_IP_slash
+    {M(SatelliteDeliverySystemDescDescriptorTagSelect), 0x43},  // satellite_delivery_system
+    {M(TelephoneDescDescriptorTagSelect), 0x57},  // telephone
+    {M(PrivateDataSpecifierDescDescriptorTagSelect), 0x5F},  // private_data_specifier
+    {M(TargetSmartcardDescDescriptorTagSelect), 0x06},  // target_smartcard
+    {M(TargetMACAddressDescDescriptorTagSelect), 0x07},  // target_MAC_address
+    {M(TargetIPAddressDescDescriptorTagSelect), 0x09},  // target_IP_address
+    {M(TargetIPSourceSlashDescDescriptorTagSelect), 0x10},  // target_IP_source_slash
+    {M(TargetIPv6SourceSlashDescDescriptorTagSelect), 0x12},  // target_IPv6_source_slash
+    {M(TeletextDescDescriptorTagSelect), 0x56},  // teletext
+    {M(AC3DescDescriptorTagSelect), 0x6A},  // AC-3
+    {M(StuffingDescDescriptorTagSelect), 0x42},  // stuffing
+    {M(CableDeliverySystemDescDescriptorTagSelect), 0x44},  // cable_delivery_system
+    {M(VBIDataDescDescriptorTagSelect), 0x45},  // VBI_data
+    {M(VBITeletextDescDescriptorTagSelect), 0x46},  // VBI_teletext
+    {M(BouquetNameDescDescriptorTagSelect), 0x47},  // bouquet_name
+    {M(CountryAvailabilityDescDescriptorTagSelect), 0x49},  // country_availability
+    {M(NVODReferenceDescDescriptorTagSelect), 0x4B},  // NVOD_reference
+    {M(TimeshiftedServiceDescDescriptorTagSelect), 0x4C},  // time_shifted_service
+    {M(ShortEventDescDescriptorTagSelect), 0x4D},  // short_event
+    {M(TimeShiftedEventDescDescriptorTagSelect), 0x4F},  // time_shifted_event
+    {M(ExtendedEventDescriptorDescriptorTagSelect), 0x4E},  // extended_event
+    {M(ComponentDescriptorDescriptorTagSelect), 0x50},  // component
+    {M(MosaicDescDescriptorTagSelect), 0x51},  // mosaic
+    {M(CAIdDescDescriptorTagSelect), 0x53},  // CA_identifier
+    {M(ContentDescDescriptorTagSelect), 0x54},  // content
+    {M(ParentalRatingDescDescriptorTagSelect), 0x55},  // parental_rating
+    {M(LocalTimeOffsetDescDescriptorTagSelect), 0x58},  // local_time_offset
+    {M(SubtitlingDescDescriptorTagSelect), 0x59},  // subtitling
+    {M(MultilingualNetworkNameDescDescriptorTagSelect), 0x5B},  // multilingual_network_name
+    {M(MultilingualComponentDescDescriptorTagSelect), 0x5E},  // multilingual_component
+    {M(MultilingualServiceNameDescDescriptorTagSelect), 0x5D},  // multilingual_service_name
+    {M(MultilingualBouquetNameDescDescriptorTagSelect), 0x5C},  // multilingual_bouquet_name
+    {M(ServiceMoveDescDescriptorTagSelect), 0x60},  // service_move
+    {M(ShortSmoothingBufferDescDescriptorTagSelect), 0x61},  // short_smoothing_buffer
+    {M(FrequencyListDescDescriptorTagSelect), 0x62},  // frequency_list
+    {M(PartialTransportStreamDescDescriptorTagSelect), 0x63},  // partial_transport_stream
+    {M(TransportStreamDescDescriptorTagSelect), 0x67},  // transport_stream
+    {M(DSNGDescDescriptorTagSelect), 0x68},  // DSNG
+    {M(PDCDescDescriptorTagSelect), 0x69},  // PDC
+    {M(AncillaryDataDescDescriptorTagSelect), 0x6B},  // ancillary_data
+    {M(AnnouncementSupportDescDescriptorTagSelect), 0x6E},  // announcement_support
+    {M(AdaptationFieldDataDescDescriptorTagSelect), 0x70},  // adaptation_field_data
+    {M(ServiceIdentifierDescDescriptorTagSelect), 0x71},  // service_identifier
+    {M(ServiceAvailabilityDescDescriptorTagSelect), 0x72},  // service_availability
+    {M(DefaultAuthorityDescDescriptorTagSelect), 0x73},  // default_authority
+    {M(RelatedContentDescDescriptorTagSelect), 0x74},  // related_content
+    {M(TVAIDDescDescriptorTagSelect), 0x75},  // TVA_id
+    {M(ContentIDDescDescriptorTagSelect), 0x76},  // content_identifier
+    {M(ECMRepetitionRateDescDescriptorTagSelect), 0x78},  // ECM_repetition_rate
+    {M(S2SatelliteDeliverySystemDescriptorDescriptorTagSelect), 0x79},  // S2_satellite_delivery_system
+    {M(DecriptorTagSelect), 0x0E},  // maximum_bitrate
+    {M(MpegMultiplexBufferUtilizationDescriptorDescriptorTagSelect), 0x0C},  // multiplex_buffer_utilization
+    {M(IPMACGenericStreamLocationDescDescriptorTagSelect), 0x15},  // IP/MAC_generic_stream_location
+    {M(MpegVideoStreamDescDescriptorTagSelect), 0x02},  // video_stream
+    {M(MpegAudioStreamDescDescriptorTagSelect), 0x03},  // audio_stream
+    {M(MpegHierarchyDescDescriptorTagSelect), 0x04},  // hierarchy
+    {M(MpegRegistrationDescDescriptorTagSelect), 0x05},  // registration
+    {M(MpegDataStreamAlignmentDescDescriptorTagSelect), 0x06},  // data_stream_alignment
+    {M(MpegTargetBackgroundGridDescDescriptorTagSelect), 0x07},  // target_background_grid
+    {M(MpegVideoWindowDescDescriptorTagSelect), 0x08},  // video_window
+    {M(MpegCADescDescriptorTagSelect), 0x09},  // CA
+    {M(MpegISO639LanguageDescDescriptorTagSelect), 0x0A},  // ISO_639_language
+    {M(MpegSystemClockDescDescriptorTagSelect), 0x0B},  // system_clock
+    {M(MpegCopyrightDescDescriptorTagSelect), 0x0D},  // copyright
+    {M(MpegPrivateDataIndicatorDescDescriptorTagSelect), 0x0F},  // private_data_indicator
+    {M(MpegSmoothingBufferDescDescriptorTagSelect), 0x10},  // smoothing_buffer
+    {M(MpegSTDDescDescriptorTagSelect), 0x11},  // STD
+    {M(MpegIBPDescDescriptorTagSelect), 0x12},  // IBP
+    {M(MpegMPEG4VideoDescDescriptorTagSelect), 0x1B},  // MPEG-4_video
+    {M(MpegMPEG4AudioDescDescriptorTagSelect), 0x1C},  // MPEG-4_audio
+    {M(MpegIODDescDescriptorTagSelect), 0x1D},  // IOD
+    {M(MpegSLDescDescriptorTagSelect), 0x1E},  // SL
+    {M(MpegFMCDescDescriptorTagSelect), 0x1F},  // FMC
+    {M(MpegExternalESIDDescDescriptorTagSelect), 0x20},  // External_ES_ID
+    {M(MpegMuxCodeDescDescriptorTagSelect), 0x21},  // MuxCode
+    {M(MpegFmxBufferSizeDescDescriptorTagSelect), 0x22},  // FmxBufferSize
+    {M(MpegMultiplexBufferDescDescriptorTagSelect), 0x23},  // MultiplexBuffer
+    {M(DsmccCarouselIdentifierDescDescriptorTagSelect), 0x13},  // carousel_identifier
+    {M(DsmccAssociationTagDescDescriptorTagSelect), 0x14},  // association_tag
+    {M(DsmccDeferredAssociationTagsDescDescriptorTagSelect), 0x15},  // deferred_association_tags
     {M(SyncByteSelect), 15},
-    {M(ExtendedDescriptorDescriptorTagSelect), 127},
-    {M(ExtDescriptorTagSelect), 4},
-    {M(CpcmDeliverySignallingDescriptorDescriptorTagSelect), 1},
-    {M(CPDescriptorDescriptorTagSelect), 2},
-    {M(CPIdentifierDescriptorDescriptorTagSelect), 3},
-    {M(SHDeliverySystemDescriptorDescriptorTagSelect), 5},
-    {M(SupplementaryAudioDescriptorDescriptorTagSelect), 6},
-    {M(NetworkChangeNotifyDescriptorDescriptorTagSelect), 7},
-    {M(MessageDescriptorDescriptorTagSelect), 8},
-    {M(TargetRegionDescriptorDescriptorTagSelect), 9},
-    {M(TargetRegionNameDescriptorDescriptorTagSelect), 10},
-    {M(ServiceRelocatedDescriptorDescriptorTagSelect), 11},
-    {M(CATInfosSelect), 1},
-    {M(PmtInfosSelect), 2},
-    {M(TSDTInfosSelect), 3},
-    {M(INTInfosSelect), 76},
-    {M(MPEInfosSelect), 62},
-    {M(MPEFECInfosSelect), 120},
-    {M(BATInfosSelect), 74},
-    {M(TDTInfosSelect), 112},
-    {M(TOTInfosSelect), 115},
-    {M(RSTInfosSelect), 113},
-    {M(StInfosSelect), 114},
-    {M(DITInfosSelect), 126},
-    {M(SITInfosSelect), 127},
-    {M(MIPInfosSelect), 254},
+    {M(ExtendedDescriptorDescriptorTagSelect), 0x7F},  // extension
+    {M(ExtDescriptorTagSelect), 0x04},  // T2_delivery_system
+    {M(CpcmDeliverySignallingDescriptorDescriptorTagSelect), 0x01},  // CPCM_delivery_signalling
+    {M(CPDescriptorDescriptorTagSelect), 0x02},  // CP
+    {M(CPIdentifierDescriptorDescriptorTagSelect), 0x03},  // CP_identifier
+    {M(SHDeliverySystemDescriptorDescriptorTagSelect), 0x05},  // SH_delivery_system
+    {M(SupplementaryAudioDescriptorDescriptorTagSelect), 0x06},  // supplementary_audio
+    {M(NetworkChangeNotifyDescriptorDescriptorTagSelect), 0x07},  // network_change_notify
+    {M(MessageDescriptorDescriptorTagSelect), 0x08},  // message
+    {M(TargetRegionDescriptorDescriptorTagSelect), 0x09},  // target_region
+    {M(TargetRegionNameDescriptorDescriptorTagSelect), 0x0A},  // target_region_name
+    {M(ServiceRelocatedDescriptorDescriptorTagSelect), 0x0B},  // service_relocated
+    {M(CATInfosSelect), 0x01},  // CAT
+    {M(PmtInfosSelect), 0x02},  // PMT
+    {M(TSDTInfosSelect), 0x03},  // TSDT
+    {M(INTInfosSelect), 0x4C},  // INT
+    {M(MPEInfosSelect), 0x3E},  // MPE (DSM-CC datagram)
+    {M(MPEFECInfosSelect), 0x78},  // MPE-FEC
+    {M(BATInfosSelect), 0x4A},  // BAT
+    {M(TDTInfosSelect), 0x70},  // TDT
+    {M(TOTInfosSelect), 0x73},  // TOT
+    {M(RSTInfosSelect), 0x71},  // RST
+    {M(StInfosSelect), 0x72},  // ST
+    {M(DITInfosSelect), 0x7E},  // DIT
+    {M(SITInfosSelect), 0x7F},  // SIT
+    {M(MIPInfosSelect), 0xFE},  // MIP
     {M(LLCSNAPSelect), 1},
     {M(IPv6DatagramDataSelect), 6},
     {M(IPv4DatagramDataSelect), 4},
@@ -204,14 +204,14 @@ inline const WithK kEqual[] = {
     {M(DisplayWindowSelect), 1},
     {M(FullRangeSelect), 1},
     {M(FrequencyLoopSelect), 1},
-    {M(LinkageDescSelect), 74},
-    {M(CellListDescSelect), 108},
-    {M(TerrestrialDeliverySystemDescSelect), 90},
-    {M(CellFrequencyLinkDescSelect), 109},
-    {M(DataBroadcastIdDescSelect), 102},
-    {M(NetworkNameDescSelect), 64},
-    {M(DescriptorStreamIdDescSelect), 82},
-    {M(PMTDescriptorsStreamIdDescSelect), 82},
+    {M(LinkageDescSelect), 0x4A},  // linkage
+    {M(CellListDescSelect), 0x6C},  // cell_list
+    {M(TerrestrialDeliverySystemDescSelect), 0x5A},  // terrestrial_delivery_system
+    {M(CellFrequencyLinkDescSelect), 0x6D},  // cell_frequency_link
+    {M(DataBroadcastIdDescSelect), 0x66},  // data_broadcast_id
+    {M(NetworkNameDescSelect), 0x40},  // network_name
+    {M(DescriptorStreamIdDescSelect), 0x52},  // stream_identifier
+    {M(PMTDescriptorsStreamIdDescSelect), 0x52},  // stream_identifier
 };
 
 // Value > 0.
@@ -368,9 +368,9 @@ inline const Member kNonZero[] = {
 
 // Value != K.
 inline const WithK kNotEqual[] = {
-    {M(UnknownInfosSelect), 0},
+    {M(UnknownInfosSelect), 0x00},  // any table id but the PAT's
     {M(PMTPIDSelect), 0},
-    {M(UnknownExtDescriptorDescriptorTagSelect), 0},
+    {M(UnknownExtDescriptorDescriptorTagSelect), 0x00},  // any extension but image_icon
     {M(PayloadDataSelect), 17},
     {M(DataUnitSelect), 32},
     {M(SmalRangeSelect), 1},
@@ -378,7 +378,7 @@ inline const WithK kNotEqual[] = {
 
 // Value >= lowest.
 inline const Threshold kGreater[] = {
-    {M(UnknownDescDescriptorTagSelect), 0},
+    {M(UnknownDescDescriptorTagSelect), 0x00},  // catch-all of the descriptor switches: every tag
     {M(UDPHeaderUDPPayloadSelect), 21},
     {M(IPMACPlatformNameDescDataNameSelect), 4},
     {M(IPMACPlatformProviderNameDescDataNameSelect), 4},
@@ -429,16 +429,16 @@ inline const Member kZero[] = {
 };
 
 inline const InSet kInSet[] = {
-    {M(NitInfosSelect), SetKind::In, {64, 65}},
-    {M(TimeSliceAndFECIdDescDescriptorTagSelect), SetKind::In, {119, 115}},
-    {M(SdtInfosSelect), SetKind::In, {66, 70}},
+    {M(NitInfosSelect), SetKind::In, {0x40, 0x41}},  // NIT actual, other
+    {M(TimeSliceAndFECIdDescDescriptorTagSelect), SetKind::In, {0x77, 0x73}},  // time_slice_fec_identifier; 0x73 too
+    {M(SdtInfosSelect), SetKind::In, {0x42, 0x46}},  // SDT actual, other
     {M(LinkageTypeDataSelect), SetKind::NotIn, {8, 11, 12}},
     {M(NetworkIdSelect), SetKind::In, {1, 2, 3}},
-    {M(UserDefinedDescDescriptorTagSelect), SetKind::Range, {128, 254}},
+    {M(UserDefinedDescDescriptorTagSelect), SetKind::Range, {0x80, 0xFE}},  // user defined tags
     {M(DataServiceDataSelect), SetKind::In, {1, 2, 4, 5, 6, 7}},
     {M(VBIDataDescDataDataSelect), SetKind::NotIn, {1, 2, 4, 5, 6, 7}},
     {M(ReferenceSelect), SetKind::In, {1, 2, 3}},
-    {M(EitInfosSelect), SetKind::Range, {78, 111}},
+    {M(EitInfosSelect), SetKind::Range, {0x4E, 0x6F}},  // EIT p/f and schedule, actual and other
     {M(AdditionalParametersSelect), SetKind::In, {100, 110, 122, 144}},
     {M(PesHeaderDataSelect), SetKind::NotIn, {188, 190, 191, 240, 241, 242, 248, 255}},
     {M(SegmentDataSelect), SetKind::NotIn, {16, 17, 18, 19, 20}},
@@ -464,7 +464,7 @@ inline const State kState[] = {
     {M(ServiceDataSelect), &TDPD::FSitServiceLoopLength},
 };
 
-// Tag 10 by table id, UDP by fragment offset, stuffing after odd pixel data.
+// Tag 0x0A by table id, UDP by fragment offset, stuffing after odd pixel data.
 inline const Member kDerived[] = {
     {M(TargetIPv6AddressDescSelect)},
     {M(Iso639LanguageDescSelect)},

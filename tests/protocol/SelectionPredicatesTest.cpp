@@ -216,14 +216,14 @@ TEST(SelectionPredicates, TagTenMeansWhatTheKeptTableIdSays) {
     const char* what;
   };
   const Example examples[] = {
-      {2, 10, true, false, "PMT: ISO 639 language"},
-      {75, 10, false, true, "UNT: target IPv6 address"},
-      {76, 10, false, true, "INT: target IPv6 address"},
-      {64, 10, false, false, "NIT: neither"},
-      {0, 10, false, false, "no table id kept yet"},
-      {2, 9, false, false, "other tag"},
-      {76, 11, false, false, "other tag"},
-      {2, -1, false, false, "nothing peeked"},
+      {0x02, 0x0A, true, false, "PMT: ISO 639 language"},
+      {0x4B, 0x0A, false, true, "UNT: target IPv6 address"},
+      {0x4C, 0x0A, false, true, "INT: target IPv6 address"},
+      {0x40, 0x0A, false, false, "NIT: neither"},
+      {0x00, 0x0A, false, false, "no table id kept yet"},
+      {0x02, 0x09, false, false, "other tag"},
+      {0x4C, 0x0B, false, false, "other tag"},
+      {0x02, -1, false, false, "nothing peeked"},
   };
   TDPD d;
   for (const auto& e : examples) {
