@@ -6,19 +6,15 @@
 #include "app/ToolIcons.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 
 TAbout_Form* About_Form = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kCream(255, 251, 240);
-
-void SetTextColor(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  w->setPalette(p);
-}
+using look::kCream;
+using look::kNavy;
+using look::SetTextColor;
 
 QLabel* MakeLinkLabel(QWidget* parent, const QString& text, int top) {
   auto* label = new QLabel(text, parent);
@@ -53,8 +49,7 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   LogoImage->setPixmap(icons::LogoPixmap());
 
   // The title twice, a cream copy under a navy one, for a shadow.
-  QFont title(QStringLiteral("Verdana"));
-  title.setBold(true);
+  QFont title = look::VerdanaFont(true);
   title.setPixelSize(19);
   Label2 = new QLabel(QStringLiteral("Zelk Calculator"), this);
   Label2->setGeometry(69, 7, 264, 24);

@@ -12,6 +12,7 @@
 #include "app/frm_about.h"
 #include "platform/SettingsPath.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 #include "t2rate/fr_dr_t2.h"
 #include "t2rate/fr_t2dr.h"
 #include "tsanalysis/NitBitRate.h"
@@ -23,8 +24,8 @@ TZelk_MainForm* Zelk_MainForm = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using look::kMaroon;
+using look::kNavy;
 const QString kPcrHint = QStringLiteral("Copy PCR Bit-Rate to Clipboard");
 const QString kNetHint = QStringLiteral("Copy Netto Bit-Rate to Clipboard");
 
@@ -79,14 +80,12 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   Main_VST = new TNavTree(this);
   Main_VST->setFixedWidth(145);
   QPalette navPalette = Main_VST->palette();
-  navPalette.setColor(QPalette::Base, QColor(222, 235, 250));
+  navPalette.setColor(QPalette::Base, look::kPaleBlue);
   navPalette.setColor(QPalette::Active, QPalette::Highlight, kNavy);
   Main_VST->setPalette(navPalette);
 
   PageControl1 = new QTabWidget(this);
-  QFont tabFont(QStringLiteral("Verdana"));
-  tabFont.setBold(true);
-  PageControl1->tabBar()->setFont(tabFont);
+  PageControl1->tabBar()->setFont(look::VerdanaFont(true));
   QPalette tabPalette = PageControl1->tabBar()->palette();
   tabPalette.setColor(QPalette::WindowText, kNavy);
   tabPalette.setColor(QPalette::ButtonText, kNavy);
@@ -189,9 +188,7 @@ QString TZelk_MainForm::Main_VSTGetText(const QModelIndex& Node, int Column) {
 }
 
 void TZelk_MainForm::Main_VSTPaintText(QStyleOptionViewItem& Option, const QModelIndex&) {
-  QFont font(QStringLiteral("Verdana"), 8);
-  font.setBold(true);
-  Option.font = font;
+  Option.font = look::VerdanaFont(true, 8);
   Option.palette.setColor(QPalette::Text, kMaroon);
   Option.palette.setColor(QPalette::HighlightedText, Qt::white);
 }

@@ -18,6 +18,7 @@
 
 #include "platform/Locale.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 
 // ---------------------------------------------------------------------------
 // TSpinEdit
@@ -145,36 +146,23 @@ void SortTabOrder(QWidget* Container) {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kBlack(0, 0, 0);
+using look::kBlack;
+using look::kMaroon;
+using look::kNavy;
 
-QFont Verdana(bool bold = false) {
-  QFont font(QStringLiteral("Verdana"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(bold);
-  return font;
-}
-
-void SetTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  p.setColor(QPalette::ButtonText, color);
-  w->setPalette(p);
-}
+QFont Verdana(bool bold = false) { return look::VerdanaFont(bold); }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(Verdana());
-  SetTextColor(label, kNavy);
+  look::SetAllTextColors(label, kNavy);
   return label;
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(Verdana());
-  SetTextColor(label, kBlack);
+  look::SetAllTextColors(label, kBlack);
   return label;
 }
 
@@ -182,16 +170,14 @@ QGroupBox* Group(const QString& title, QWidget* parent, bool bold = false) {
   auto* box = new QGroupBox(title, parent);
   box->setFont(Verdana(bold));
   // The title only; the controls inside set their own colours.
-  QPalette p = box->palette();
-  p.setColor(QPalette::WindowText, kMaroon);
-  box->setPalette(p);
+  look::SetTextColor(box, kMaroon);
   return box;
 }
 
 TSpinEdit* Spin(QWidget* parent) {
   auto* spin = new TSpinEdit(parent);
   spin->setFont(Verdana());
-  SetTextColor(spin, kBlack);
+  look::SetAllTextColors(spin, kBlack);
   return spin;
 }
 
@@ -199,7 +185,7 @@ QComboBox* List(const QStringList& items, QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->addItems(items);
   box->setFont(Verdana());
-  SetTextColor(box, kBlack);
+  look::SetAllTextColors(box, kBlack);
   return box;
 }
 
@@ -207,7 +193,7 @@ template <class Button>
 Button* Check(const QString& text, QWidget* parent, bool bold = false) {
   auto* button = new Button(text, parent);
   button->setFont(Verdana(bold));
-  SetTextColor(button, kBlack);
+  look::SetAllTextColors(button, kBlack);
   return button;
 }
 
@@ -215,7 +201,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, bool bold) {
   auto* edit = new QLineEdit(QStringLiteral("999.999.999"), parent);
   edit->setReadOnly(true);
   edit->setFont(Verdana(bold));
-  SetTextColor(edit, kBlack);
+  look::SetAllTextColors(edit, kBlack);
   edit->setMinimumWidth(QFontMetrics(Verdana(true)).horizontalAdvance(QStringLiteral("999.999.999")) + 16);
   return edit;
 }

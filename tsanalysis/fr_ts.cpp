@@ -22,6 +22,7 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DropFiles.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/ExtractPIDs.h"
 #include "tsanalysis/NitBitRate.h"
@@ -38,9 +39,9 @@ bool AcceptAsCopy(QDropEvent* event) {
   return true;
 }
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kCream(255, 251, 240);
+using look::kCream;
+using look::kMaroon;
+using look::kNavy;
 
 // The analysis keeps its texts in the ANSI code page.
 QString FromAnsi(const std::string& text) {
@@ -58,18 +59,12 @@ long long WholeRate(double rate, Round round) {
   return round(rate);
 }
 
-QFont VerdanaFont(bool bold) {
-  QFont f(QStringLiteral("Verdana"), 8);
-  f.setBold(bold);
-  return f;
-}
+QFont VerdanaFont(bool bold) { return look::VerdanaFont(bold, 8); }
 
 QLabel* MakeLabel(const QString& text) {
   auto* label = new QLabel(text);
   label->setFont(VerdanaFont(false));
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kNavy);
-  label->setPalette(p);
+  look::SetTextColor(label, kNavy);
   return label;
 }
 
@@ -96,9 +91,7 @@ QLabel* MakePanel(int width) {
 QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
   auto* box = new QGroupBox(title, parent);
   box->setFont(VerdanaFont(true));
-  QPalette p = box->palette();
-  p.setColor(QPalette::WindowText, kMaroon);
-  box->setPalette(p);
+  look::SetTextColor(box, kMaroon);
   return box;
 }
 
@@ -171,9 +164,7 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   QFont stdFont;
   stdFont.setBold(true);
   Std_Panel->setFont(stdFont);
-  QPalette maroon = Std_Panel->palette();
-  maroon.setColor(QPalette::WindowText, kMaroon);
-  Std_Panel->setPalette(maroon);
+  look::SetTextColor(Std_Panel, kMaroon);
   Label2 = MakeLabel(QStringLiteral("TS-Packet"));
   Tsl_Panel = MakePanel(83);
   Label4 = MakeLabel(QStringLiteral("NIT"));
