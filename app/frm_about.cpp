@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "app/ToolIcons.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/HandlerGuard.h"
 #include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 
 TAbout_Form* About_Form = nullptr;
 

@@ -8,11 +8,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/ToolIcons.h"
 #include "app/frm_about.h"
 #include "platform/SettingsPath.h"
 #include "platform/gui/HandlerGuard.h"
 #include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 #include "t2rate/fr_dr_t2.h"
 #include "t2rate/fr_t2dr.h"
 #include "tsanalysis/NitBitRate.h"

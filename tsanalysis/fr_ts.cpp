@@ -15,7 +15,6 @@
 #include <string>
 #include <utility>
 
-#include "app/ToolIcons.h"
 #include "app/main.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"
@@ -23,6 +22,7 @@
 #include "platform/gui/DropFiles.h"
 #include "platform/gui/HandlerGuard.h"
 #include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/ExtractPIDs.h"
 #include "tsanalysis/NitBitRate.h"

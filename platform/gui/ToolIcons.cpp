@@ -1,4 +1,4 @@
-#include "app/ToolIcons.h"
+#include "platform/gui/ToolIcons.h"
 
 #include <QFont>
 #include <QPainter>
