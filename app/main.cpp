@@ -101,6 +101,7 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   // This window shows no code rate for DVB-S and DVB-S2.
   TS_Frame1->Label12->hide();
   TS_Frame1->DVBsCr_Panel->hide();
+  TS_Frame1->OnCalcNitBitRate = [this](const TTsInfo& info) { return CalcNitBitRate(info); };
   PageControl1->addTab(TS_TabSheet, QStringLiteral("TS File"));
 
   T2_TabSheet = new QWidget;

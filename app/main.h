@@ -57,5 +57,5 @@ class TZelk_MainForm : public QWidget {
   bool closed_ = false;
 };
 
-// The one main window; the "TS File" page reaches CalcNitBitRate through it.
+// The one main window of the running program.
 extern TZelk_MainForm* Zelk_MainForm;

@@ -15,7 +15,6 @@
 #include <string>
 #include <utility>
 
-#include "app/main.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"
 #include "platform/gui/Dialogs.h"
@@ -319,8 +318,8 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     Dvbs_GB->hide();
     DVBC_GB->hide();
     double nitRate = 0;
-    const auto nitRateOf = [](const TTsInfo& info) {
-      return Zelk_MainForm != nullptr ? Zelk_MainForm->CalcNitBitRate(info) : CalcNitBitRate(info);
+    const auto nitRateOf = [this](const TTsInfo& info) {
+      return OnCalcNitBitRate ? OnCalcNitBitRate(info) : CalcNitBitRate(info);
     };
     switch (TsInfo.DeliveryType) {
       case 2:

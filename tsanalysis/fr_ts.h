@@ -10,10 +10,17 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+
+struct TTsInfo;
 
 class TTS_Frame : public QWidget {
  public:
   explicit TTS_Frame(QWidget* parent = nullptr);
+
+  // The transport-stream rate that the NIT parameters imply, in bit/s. Set by
+  // the page's owner; unset, the page calculates it itself.
+  std::function<double(const TTsInfo& TsInfo)> OnCalcNitBitRate;
 
   // Rates of the last completed analysis in bit/s; 0 before the first.
   int64_t FNitBitRate = 0;
