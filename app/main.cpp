@@ -60,6 +60,15 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   setMinimumWidth(825);
   setMaximumWidth(825);
 
+  BuildToolBar();
+  BuildNavTree();
+  BuildPages();
+  LayOutWindow();
+  WireHandlers();
+  FormCreate();
+}
+
+void TZelk_MainForm::BuildToolBar() {
   Top_Panel = new QFrame(this);
   Top_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Top_Panel->setFixedHeight(32);
@@ -76,14 +85,18 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   tools->addStretch(1);
   tools->addWidget(About_TB);
   tools->addWidget(Exit_TB);
+}
 
+void TZelk_MainForm::BuildNavTree() {
   Main_VST = new TNavTree(this);
   Main_VST->setFixedWidth(145);
   QPalette navPalette = Main_VST->palette();
   navPalette.setColor(QPalette::Base, look::kPaleBlue);
   navPalette.setColor(QPalette::Active, QPalette::Highlight, kNavy);
   Main_VST->setPalette(navPalette);
+}
 
+void TZelk_MainForm::BuildPages() {
   PageControl1 = new QTabWidget(this);
   PageControl1->tabBar()->setFont(look::VerdanaFont(true));
   QPalette tabPalette = PageControl1->tabBar()->palette();
@@ -110,7 +123,10 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   t2Layout->setContentsMargins(0, 0, 0, 0);
   t2Layout->addWidget(T2_Frame1);
   PageControl1->addTab(T2_TabSheet, QStringLiteral("DVB-T2"));
+}
 
+// The tool bar across the top; below it the navigation list beside the pages.
+void TZelk_MainForm::LayOutWindow() {
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
@@ -121,7 +137,9 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   root->setSpacing(0);
   root->addWidget(Top_Panel);
   root->addLayout(body, 1);
+}
 
+void TZelk_MainForm::WireHandlers() {
   Main_VST->OnGetText = [this](const QModelIndex& node, int column) { return Main_VSTGetText(node, column); };
   Main_VST->OnPaintText = [this](QStyleOptionViewItem& option, const QModelIndex& node) {
     Main_VSTPaintText(option, node);
@@ -131,8 +149,6 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   connect(CopyNit_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { CopyNit_TBClick(); }); });
   connect(About_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { About_TBClick(); }); });
   connect(Exit_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { Exit_TBClick(); }); });
-
-  FormCreate();
 }
 
 TZelk_MainForm::~TZelk_MainForm() {

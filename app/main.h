@@ -53,6 +53,13 @@ class TZelk_MainForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The constructor's steps, in this order.
+  void BuildToolBar();
+  void BuildNavTree();
+  void BuildPages();
+  void LayOutWindow();
+  void WireHandlers();
+
   bool shown_ = false;
   bool closed_ = false;
 };

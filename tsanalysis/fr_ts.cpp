@@ -134,6 +134,27 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(GroupBox1);
 
+  QLayout* fileRow = BuildFileRow();
+  QLayout* states = BuildStatePanels();
+  QWidget* nitArea = BuildNitBoxes();
+  BuildRateBox();
+
+  auto* column = new QVBoxLayout(GroupBox1);
+  column->setSpacing(4);
+  column->addWidget(Label1);
+  column->addLayout(fileRow);
+  column->addSpacing(6);
+  column->addLayout(states);
+  column->addSpacing(6);
+  column->addWidget(nitArea);
+  column->addWidget(GroupBox3);
+  column->addStretch(1);
+
+  connect(File_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { File_TBClick(); }); });
+}
+
+// The "TS-File" caption, the field with the file's path and the open button.
+QLayout* TTS_Frame::BuildFileRow() {
   Label1 = MakeLabel(QStringLiteral("TS-File"));
   File_Panel = new QFrame;
   File_Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -157,7 +178,11 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   fileRow->addWidget(File_Panel, 1);
   fileRow->addSpacing(8);
   fileRow->addWidget(File_TB);
+  return fileRow;
+}
 
+// The Standard, TS-Packet and NIT read-outs side by side.
+QLayout* TTS_Frame::BuildStatePanels() {
   Label3 = MakeLabel(QStringLiteral("Standard"));
   Std_Panel = MakePanel(83);
   QFont stdFont;
@@ -178,8 +203,11 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   states->addWidget(Label4, 0, 2);
   states->addWidget(NIT_Panel, 1, 2);
   states->setColumnStretch(3, 1);
+  return states;
+}
 
-  // The three NIT boxes share one place; at most one is shown.
+// The three NIT boxes share one place; at most one is shown.
+QWidget* TTS_Frame::BuildNitBoxes() {
   auto* nitArea = new QWidget;
   DVBT_GB = MakeNitBox(nitArea,
                        {{&Label13, &DvbtMod_Panel}, {&Label14, &DvbtGuard_Panel}, {&Label15, &DVBTCr_Panel},
@@ -203,7 +231,11 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
     nitHeight = std::max(nitHeight, box->sizeHint().height());
   }
   nitArea->setFixedHeight(nitHeight);
+  return nitArea;
+}
 
+// The PCR and NIT rate fields.
+void TTS_Frame::BuildRateBox() {
   GroupBox3 = MakeGroupBox(QStringLiteral("Bit-Rate"), GroupBox1);
   Label8 = MakeLabel(QStringLiteral("PCR"));
   PCR_Edit = MakeRateEdit();
@@ -220,19 +252,6 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   rates->addWidget(Nit_Edit);
   rates->addWidget(Label18);
   rates->addStretch(1);
-
-  auto* column = new QVBoxLayout(GroupBox1);
-  column->setSpacing(4);
-  column->addWidget(Label1);
-  column->addLayout(fileRow);
-  column->addSpacing(6);
-  column->addLayout(states);
-  column->addSpacing(6);
-  column->addWidget(nitArea);
-  column->addWidget(GroupBox3);
-  column->addStretch(1);
-
-  connect(File_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { File_TBClick(); }); });
 }
 
 void TTS_Frame::Init() {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QString>
 #include <QToolButton>
@@ -81,4 +82,11 @@ class TTS_Frame : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The constructor's steps: each builds one group of controls.
+  QLayout* BuildFileRow();
+  QLayout* BuildStatePanels();
+  QWidget* BuildNitBoxes();
+  void BuildRateBox();
 };
