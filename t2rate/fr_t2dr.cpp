@@ -215,7 +215,30 @@ QString Grouped(int64_t v) { return QString::fromStdString(platform::FormatGroup
 TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   setFont(Verdana());
   GroupBox1 = Group(QStringLiteral("DVB-T2"), this, true);
+  QLayout* top = BuildChannelRow();
+  BuildOptionPanel();
+  BuildPlpBox();
+  BuildFrameBox();
+  BuildRateBox();
 
+  auto* outer = new QVBoxLayout(GroupBox1);
+  outer->addLayout(top);
+  outer->addWidget(Panel1);
+  outer->addWidget(GroupBox2);
+  outer->addWidget(GroupBox4);
+  outer->addWidget(GroupBox3);
+  outer->addStretch(1);
+
+  auto* own = new QVBoxLayout(this);
+  own->setContentsMargins(0, 0, 0, 0);
+  own->addWidget(GroupBox1);
+
+  SetDesignState();
+  WireHandlers();
+}
+
+// Bandwidth, pilot pattern, FFT size and guard interval: captions over lists.
+QLayout* TT2Dr_Frame::BuildChannelRow() {
   Label2 = Caption(QStringLiteral("Bandwidth"), GroupBox1);
   BW_ComboBox = List({QStringLiteral("1,7 MHz"), QStringLiteral("5 MHz"), QStringLiteral("6 MHz"),
                       QStringLiteral("7 MHz"), QStringLiteral("8 MHz"), QStringLiteral("10 MHz")},
@@ -235,43 +258,6 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
                          QStringLiteral("1/128")},
                         GroupBox1);
 
-  Panel1 = new QWidget(GroupBox1);
-  Panel1->setFont(Verdana());
-  TrPapr_CB = Check<QCheckBox>(QStringLiteral("TR-PAPR"), Panel1);
-  Siso_RB = Check<QRadioButton>(QStringLiteral("SISO"), Panel1);
-  Miso_RB = Check<QRadioButton>(QStringLiteral("MISO"), Panel1);
-  Lite_CB = Check<QCheckBox>(QStringLiteral("T2 Lite"), Panel1, true);
-
-  GroupBox2 = Group(QStringLiteral("PLP"), GroupBox1);
-  Label5 = Caption(QStringLiteral("Modulation"), GroupBox2);
-  Carrier_ComboBox = List({QStringLiteral("QPSK"), QStringLiteral("16 QAM"), QStringLiteral("64 QAM"),
-                           QStringLiteral("256 QAM")},
-                          GroupBox2);
-  Label6 = Caption(QStringLiteral("Code Rate"), GroupBox2);
-  CR_ComboBox = List({QStringLiteral("1/4"), QStringLiteral("1/3"), QStringLiteral("2/5"), QStringLiteral("1/2"),
-                      QStringLiteral("3/5"), QStringLiteral("2/3"), QStringLiteral("3/4"), QStringLiteral("4/5"),
-                      QStringLiteral("5/6")},
-                     GroupBox2);
-  Label7 = Caption(QStringLiteral("LDPC"), GroupBox2);
-  Fec_ComboBox = List({QStringLiteral("16k"), QStringLiteral("64k")}, GroupBox2);
-  Hem_CB = Check<QCheckBox>(QStringLiteral("HEM"), GroupBox2);
-
-  GroupBox4 = Group(QStringLiteral("Frame"), GroupBox1);
-  Label12 = Caption(QStringLiteral("Data Symbols"), GroupBox4);
-  LF_SpinEdit = Spin(GroupBox4);
-  LF_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
-  Label13 = Caption(QStringLiteral("FEC Blocks"), GroupBox4);
-  Fec_SpinEdit = Spin(GroupBox4);
-  FEC_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
-
-  GroupBox3 = Group(QStringLiteral("Bit-Rate"), GroupBox1);
-  Label8 = Caption(QStringLiteral("Netto"), GroupBox3);
-  Netto_Edit = ReadOnlyEdit(GroupBox3, true);
-  Label9 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
-  Label10 = Caption(QStringLiteral("Brutto"), GroupBox3);
-  Brutto_Edit = ReadOnlyEdit(GroupBox3, false);
-  Label11 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
-
   // Layout in reading order. The check boxes beside the lists sit centred on
   // them, a little lower, so that the tab order takes the lists first.
   auto* top = new QGridLayout;
@@ -286,6 +272,17 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   top->addWidget(Guard_ComboBox, 1, 4);
   top->setColumnStretch(5, 1);
   top->setVerticalSpacing(1);
+  return top;
+}
+
+// TR-PAPR, SISO or MISO, and T2 Lite in one row.
+void TT2Dr_Frame::BuildOptionPanel() {
+  Panel1 = new QWidget(GroupBox1);
+  Panel1->setFont(Verdana());
+  TrPapr_CB = Check<QCheckBox>(QStringLiteral("TR-PAPR"), Panel1);
+  Siso_RB = Check<QRadioButton>(QStringLiteral("SISO"), Panel1);
+  Miso_RB = Check<QRadioButton>(QStringLiteral("MISO"), Panel1);
+  Lite_CB = Check<QCheckBox>(QStringLiteral("T2 Lite"), Panel1, true);
 
   auto* panel = new QHBoxLayout(Panel1);
   panel->setContentsMargins(0, 0, 0, 0);
@@ -294,6 +291,22 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   panel->addWidget(Miso_RB, 0, Qt::AlignTop);
   panel->addStretch(1);
   panel->addWidget(Lite_CB, 0, Qt::AlignTop);
+}
+
+void TT2Dr_Frame::BuildPlpBox() {
+  GroupBox2 = Group(QStringLiteral("PLP"), GroupBox1);
+  Label5 = Caption(QStringLiteral("Modulation"), GroupBox2);
+  Carrier_ComboBox = List({QStringLiteral("QPSK"), QStringLiteral("16 QAM"), QStringLiteral("64 QAM"),
+                           QStringLiteral("256 QAM")},
+                          GroupBox2);
+  Label6 = Caption(QStringLiteral("Code Rate"), GroupBox2);
+  CR_ComboBox = List({QStringLiteral("1/4"), QStringLiteral("1/3"), QStringLiteral("2/5"), QStringLiteral("1/2"),
+                      QStringLiteral("3/5"), QStringLiteral("2/3"), QStringLiteral("3/4"), QStringLiteral("4/5"),
+                      QStringLiteral("5/6")},
+                     GroupBox2);
+  Label7 = Caption(QStringLiteral("LDPC"), GroupBox2);
+  Fec_ComboBox = List({QStringLiteral("16k"), QStringLiteral("64k")}, GroupBox2);
+  Hem_CB = Check<QCheckBox>(QStringLiteral("HEM"), GroupBox2);
 
   auto* plp = new QGridLayout(GroupBox2);
   plp->addWidget(Label5, 0, 0);
@@ -305,6 +318,17 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   plp->addWidget(Hem_CB, 1, 3);
   plp->setColumnStretch(4, 1);
   plp->setVerticalSpacing(1);
+}
+
+// The data-symbol and FEC-block spin edits with their ranges.
+void TT2Dr_Frame::BuildFrameBox() {
+  GroupBox4 = Group(QStringLiteral("Frame"), GroupBox1);
+  Label12 = Caption(QStringLiteral("Data Symbols"), GroupBox4);
+  LF_SpinEdit = Spin(GroupBox4);
+  LF_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
+  Label13 = Caption(QStringLiteral("FEC Blocks"), GroupBox4);
+  Fec_SpinEdit = Spin(GroupBox4);
+  FEC_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
 
   auto* frame = new QGridLayout(GroupBox4);
   frame->addWidget(Label12, 0, 0, 1, 2);
@@ -315,6 +339,16 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   frame->addWidget(FEC_Label, 1, 3);
   frame->setColumnStretch(4, 1);
   frame->setVerticalSpacing(1);
+}
+
+void TT2Dr_Frame::BuildRateBox() {
+  GroupBox3 = Group(QStringLiteral("Bit-Rate"), GroupBox1);
+  Label8 = Caption(QStringLiteral("Netto"), GroupBox3);
+  Netto_Edit = ReadOnlyEdit(GroupBox3, true);
+  Label9 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
+  Label10 = Caption(QStringLiteral("Brutto"), GroupBox3);
+  Brutto_Edit = ReadOnlyEdit(GroupBox3, false);
+  Label11 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
 
   auto* rates = new QGridLayout(GroupBox3);
   rates->addWidget(Label8, 0, 0, 1, 2);
@@ -325,20 +359,10 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   rates->addWidget(Label11, 1, 3);
   rates->setColumnStretch(4, 1);
   rates->setVerticalSpacing(1);
+}
 
-  auto* outer = new QVBoxLayout(GroupBox1);
-  outer->addLayout(top);
-  outer->addWidget(Panel1);
-  outer->addWidget(GroupBox2);
-  outer->addWidget(GroupBox4);
-  outer->addWidget(GroupBox3);
-  outer->addStretch(1);
-
-  auto* own = new QVBoxLayout(this);
-  own->setContentsMargins(0, 0, 0, 0);
-  own->addWidget(GroupBox1);
-
-  // Design state; Init and the page's settings replace it.
+// Design state; Init and the page's settings replace it.
+void TT2Dr_Frame::SetDesignState() {
   BW_ComboBox->setCurrentIndex(4);
   Ext_CB->setChecked(true);
   PP_ComboBox->setCurrentIndex(6);
@@ -348,9 +372,11 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   Carrier_ComboBox->setCurrentIndex(0);
   CR_ComboBox->setCurrentIndex(-1);
   Fec_ComboBox->setCurrentIndex(1);
+}
 
-  // Lists raise their change only when the user picks an item; check boxes
-  // also when code changes their state; a radio button when it gets checked.
+// Lists raise their change only when the user picks an item; check boxes
+// also when code changes their state; a radio button when it gets checked.
+void TT2Dr_Frame::WireHandlers() {
   const auto onPick = [this](QComboBox* box, void (TT2Dr_Frame::*handler)(QObject*)) {
     connect(box, &QComboBox::activated, this,
             [this, box, handler] { platform::GuardHandler(this, [&] { (this->*handler)(box); }); });
