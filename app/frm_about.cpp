@@ -37,7 +37,18 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   setFixedSize(347, 279);
   setModal(true);
 
-  // A silver square over a black one: a shadowed frame for the logo.
+  BuildLogo();
+  BuildTitle();
+  BuildCredits();
+  BuildLinks();
+  BuildOkButton();
+
+  connect(License_Btn, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { License_BtnClick(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { BitBtn1Click(); }); });
+}
+
+// A silver square over a black one: a shadowed frame for the logo.
+void TAbout_Form::BuildLogo() {
   Shape2 = new QFrame(this);
   Shape2->setGeometry(10, 10, 48, 48);
   Shape2->setStyleSheet(QStringLiteral("background: black;"));
@@ -47,8 +58,10 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   LogoImage = new QLabel(this);
   LogoImage->setGeometry(16, 16, 32, 32);
   LogoImage->setPixmap(icons::LogoPixmap());
+}
 
-  // The title twice, a cream copy under a navy one, for a shadow.
+// The title twice, a cream copy under a navy one, for a shadow; the version below.
+void TAbout_Form::BuildTitle() {
   QFont title = look::VerdanaFont(true);
   title.setPixelSize(19);
   Label2 = new QLabel(QStringLiteral("Zelk Calculator"), this);
@@ -66,7 +79,10 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   VersionLabel->setFont(QFont(QStringLiteral("Tahoma"), 8));
   VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   VersionLabel->setGeometry(130, 30, 200, 16);
+}
 
+// The licence button above the credits.
+void TAbout_Form::BuildCredits() {
   Panel1 = new QFrame(this);
   Panel1->setGeometry(8, 63, 324, 23);
   License_Btn = new QPushButton(QStringLiteral("License"), Panel1);
@@ -88,21 +104,22 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   Bevel2 = new QFrame(this);
   Bevel2->setGeometry(8, 183, 322, 2);
   Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}
 
+void TAbout_Form::BuildLinks() {
   MailLabel = MakeLinkLabel(this, QStringLiteral("mailto:zelk@example.org"), 196);
   URLLabel = MakeLinkLabel(this, QStringLiteral("https://www.example.org/zelk"), 213);
   MailLabel->installEventFilter(this);
   URLLabel->installEventFilter(this);
+}
 
+void TAbout_Form::BuildOkButton() {
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setGeometry(16, 237, 313, 27);
   QFont bold = BitBtn1->font();
   bold.setBold(true);
   BitBtn1->setFont(bold);
   BitBtn1->setDefault(true);
-
-  connect(License_Btn, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { License_BtnClick(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { BitBtn1Click(); }); });
 }
 
 bool TAbout_Form::eventFilter(QObject* watched, QEvent* event) {
