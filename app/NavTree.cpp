@@ -1,5 +1,6 @@
 #include "app/NavTree.h"
 
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 class TNavTree::Model : public QAbstractListModel {
@@ -70,6 +71,15 @@ QModelIndex TNavTree::GetFirst() const { return model_->index(0, 0); }
 
 QModelIndex TNavTree::GetNextSibling(const QModelIndex& node) const {
   return node.isValid() ? model_->index(node.row() + 1, 0) : QModelIndex();
+}
+
+void TNavTree::keyPressEvent(QKeyEvent* event) {
+  const QPersistentModelIndex before = currentIndex();
+  const int key = event->key();
+  QListView::keyPressEvent(event);
+  const QModelIndex now = currentIndex();
+  const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (now.isValid() && (now != before || choose)) emit clicked(now);
 }
 
 QItemSelectionModel::SelectionFlags TNavTree::selectionCommand(const QModelIndex& index, const QEvent*) const {
