@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <exception>
 
@@ -181,6 +182,14 @@ void TRateTree::showEvent(QShowEvent* event) {
   QTreeView::showEvent(event);
   if (centre_.isValid()) scrollTo(centre_, QAbstractItemView::PositionAtCenter);
   centre_ = QPersistentModelIndex();
+}
+
+void TRateTree::keyPressEvent(QKeyEvent* event) {
+  const int before = currentIndex().row();
+  QTreeView::keyPressEvent(event);
+  // Left and Right change only the column of the same row.
+  const QModelIndex now = currentIndex();
+  if (now.isValid() && now.row() != before) emit clicked(now);
 }
 
 // ---------------------------------------------------------------------------
