@@ -329,6 +329,11 @@ void TT2Dr_Frame::BuildFrameBox() {
   Label13 = Caption(QStringLiteral("FEC Blocks"), GroupBox4);
   Fec_SpinEdit = Spin(GroupBox4);
   FEC_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
+  // The ranges take a fixed width with room for four digits a side, so that
+  // a new range never moves the FEC-block column.
+  const int rangeWidth = LF_Label->fontMetrics().horizontalAdvance(QStringLiteral("[8888..8888]")) + 2;
+  LF_Label->setFixedWidth(rangeWidth);
+  FEC_Label->setFixedWidth(rangeWidth);
 
   auto* frame = new QGridLayout(GroupBox4);
   frame->addWidget(Label12, 0, 0, 1, 2);
