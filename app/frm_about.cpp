@@ -1,7 +1,9 @@
 #include "app/frm_about.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/HandlerGuard.h"
@@ -122,6 +124,12 @@ void TAbout_Form::BuildOkButton() {
   BitBtn1->setDefault(true);
 }
 
+// Each opening starts on OK, so that Enter closes the box.
+void TAbout_Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  BitBtn1->setFocus();
+}
+
 bool TAbout_Form::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // A click is a left-button release over the label.
@@ -157,5 +165,13 @@ void TAbout_Form::URLLabelMouseLeave() { SetTextColor(URLLabel, kNavy); }
 void TAbout_Form::MailLabelClick() { platform::OpenWithDesktop(MailLabel->text()); }
 void TAbout_Form::URLLabelClick() { platform::OpenWithDesktop(URLLabel->text()); }
 
-// Relative to the current directory, wherever the program file lies.
-void TAbout_Form::License_BtnClick() { platform::OpenWithDesktop(QStringLiteral("license.txt")); }
+// Relative to the current directory, wherever the program file lies. A missing
+// file is reported here: the desktop would open nothing, or an empty editor.
+void TAbout_Form::License_BtnClick() {
+  const QString licence = QStringLiteral("license.txt");
+  if (!QFileInfo(licence).isFile()) {
+    platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("File license.txt not found"));
+    return;
+  }
+  platform::OpenWithDesktop(licence);
+}

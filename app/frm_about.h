@@ -36,6 +36,7 @@ class TAbout_Form : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The constructor's steps, top to bottom.
