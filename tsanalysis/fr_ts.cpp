@@ -163,7 +163,7 @@ QLayout* TTS_Frame::BuildFileRow() {
   cream.setColor(QPalette::Window, kCream);
   File_Panel->setPalette(cream);
   File_Panel->setFixedHeight(25);
-  File_Label = new QLabel(File_Panel);
+  File_Label = new TElidedLabel(File_Panel);
   File_Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A long path must not widen the page.
   File_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -255,7 +255,7 @@ void TTS_Frame::BuildRateBox() {
 }
 
 void TTS_Frame::Init() {
-  File_Label->clear();
+  ShowFileName(QString());
   Tsl_Panel->clear();
   Std_Panel->clear();
   NIT_Panel->clear();
@@ -270,8 +270,14 @@ void TTS_Frame::Init() {
 void TTS_Frame::File_TBClick() {
   const QString name = platform::GetOpenFileName(this, QString(), QString());
   if (name.isEmpty()) return;
-  File_Label->setText(name);
+  ShowFileName(name);
   AnalyzeFile(name);
+}
+
+// A long path is shortened in the middle on screen; the tooltip shows it whole.
+void TTS_Frame::ShowFileName(const QString& Name) {
+  File_Label->setText(Name);
+  File_Label->setToolTip(Name);
 }
 
 bool TTS_Frame::eventFilter(QObject* watched, QEvent* event) {
@@ -303,7 +309,7 @@ bool TTS_Frame::AppMessage(QObject* Watched, QEvent* Event) {
         return true;
       }
       AcceptAsCopy(drop);
-      File_Label->setText(name);
+      ShowFileName(name);
       AnalyzeFile(name);
       return true;
     }
@@ -324,7 +330,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     if (packetSize == 0) {
       // Everything else keeps the last completed analysis.
       platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("Wrong TS file format!"));
-      File_Label->clear();
+      ShowFileName(QString());
       PCR_Edit->setText(QStringLiteral("-1"));
       return;
     }

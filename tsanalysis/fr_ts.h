@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/gui/ElidedLabel.h"
+
 struct TTsInfo;
 
 class TTS_Frame : public QWidget {
@@ -30,7 +32,7 @@ class TTS_Frame : public QWidget {
   QGroupBox* GroupBox1;
   QLabel* Label1;
   QFrame* File_Panel;
-  QLabel* File_Label;
+  TElidedLabel* File_Label;  // the file's path; its tooltip shows it whole
   QToolButton* File_TB;
   QLabel* Label3;
   QLabel* Std_Panel;
@@ -84,6 +86,8 @@ class TTS_Frame : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowFileName(const QString& Name);
+
   // The constructor's steps: each builds one group of controls.
   QLayout* BuildFileRow();
   QLayout* BuildStatePanels();
