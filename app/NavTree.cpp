@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 class TNavTree::Model : public QAbstractListModel {
  public:
@@ -36,6 +37,15 @@ namespace {
 class PaintTextDelegate : public QStyledItemDelegate {
  public:
   PaintTextDelegate(TNavTree* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The owner's font with two pixels above and below, however small the list's own font.
+    QStyleOptionViewItem painted = option;
+    initStyleOption(&painted, index);
+    size.setHeight(std::max(size.height(), QFontMetrics(painted.font).height() + 4));
+    return size;
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

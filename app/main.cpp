@@ -206,6 +206,7 @@ QString TZelk_MainForm::Main_VSTGetText(const QModelIndex& Node, int Column) {
 
 void TZelk_MainForm::Main_VSTPaintText(QStyleOptionViewItem& Option, const QModelIndex&) {
   Option.font = look::VerdanaFont(true, 8);
+  Option.fontMetrics = QFontMetrics(Option.font);
   Option.palette.setColor(QPalette::Text, kMaroon);
   Option.palette.setColor(QPalette::HighlightedText, Qt::white);
 }

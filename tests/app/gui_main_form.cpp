@@ -183,6 +183,22 @@ class MainFormTest : public QObject {
     QCOMPARE(form->CopyNit_TB->isVisible(), tab == "TS File");
   }
 
+  // Each node is as high as the font its texts are painted in needs.
+  void navigationRowsFitTheirFont() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    for (int row = 0; row < form->Main_VST->NodeCount(); ++row) {
+      const QModelIndex node = form->Main_VST->model()->index(row, 0);
+      QStyleOptionViewItem option;
+      form->Main_VSTPaintText(option, node);
+      const QFontMetrics metrics(option.font);
+      const QRect rect = form->Main_VST->visualRect(node);
+      QVERIFY2(rect.height() >= metrics.height() + 2,
+               qPrintable(QString("row %1: %2 px for a %3 px font").arg(row).arg(rect.height()).arg(metrics.height())));
+      QVERIFY(rect.width() >= metrics.horizontalAdvance(node.data().toString()));
+    }
+  }
+
   void tsPageBeforeAnalysisCopiesZero() {
     auto form = ShownForm();
     QVERIFY(form);
