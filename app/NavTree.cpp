@@ -1,6 +1,8 @@
 #include "app/NavTree.h"
 
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 class TNavTree::Model : public QAbstractListModel {
  public:
@@ -36,6 +38,15 @@ class PaintTextDelegate : public QStyledItemDelegate {
  public:
   PaintTextDelegate(TNavTree* tree) : QStyledItemDelegate(tree), tree_(tree) {}
 
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The owner's font with two pixels above and below, however small the list's own font.
+    QStyleOptionViewItem painted = option;
+    initStyleOption(&painted, index);
+    size.setHeight(std::max(size.height(), QFontMetrics(painted.font).height() + 4));
+    return size;
+  }
+
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -70,6 +81,15 @@ QModelIndex TNavTree::GetFirst() const { return model_->index(0, 0); }
 
 QModelIndex TNavTree::GetNextSibling(const QModelIndex& node) const {
   return node.isValid() ? model_->index(node.row() + 1, 0) : QModelIndex();
+}
+
+void TNavTree::keyPressEvent(QKeyEvent* event) {
+  const QPersistentModelIndex before = currentIndex();
+  const int key = event->key();
+  QListView::keyPressEvent(event);
+  const QModelIndex now = currentIndex();
+  const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (now.isValid() && (now != before || choose)) emit clicked(now);
 }
 
 QItemSelectionModel::SelectionFlags TNavTree::selectionCommand(const QModelIndex& index, const QEvent*) const {

@@ -38,6 +38,9 @@ class TNavTree : public QListView {
   int NodeCount() const;
 
  protected:
+  // A node reached with the keyboard, or Enter or Space on the current one,
+  // counts as a click on it, so that the shown page follows the list.
+  void keyPressEvent(QKeyEvent* event) override;
   // A node stays selected until another one is chosen.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;

@@ -1,24 +1,22 @@
 #include "app/frm_about.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QShowEvent>
 
-#include "app/ToolIcons.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 
 TAbout_Form* About_Form = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kCream(255, 251, 240);
-
-void SetTextColor(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  w->setPalette(p);
-}
+using look::kCream;
+using look::kNavy;
+using look::SetTextColor;
 
 QLabel* MakeLinkLabel(QWidget* parent, const QString& text, int top) {
   auto* label = new QLabel(text, parent);
@@ -41,7 +39,18 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   setFixedSize(347, 279);
   setModal(true);
 
-  // A silver square over a black one: a shadowed frame for the logo.
+  BuildLogo();
+  BuildTitle();
+  BuildCredits();
+  BuildLinks();
+  BuildOkButton();
+
+  connect(License_Btn, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { License_BtnClick(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { BitBtn1Click(); }); });
+}
+
+// A silver square over a black one: a shadowed frame for the logo.
+void TAbout_Form::BuildLogo() {
   Shape2 = new QFrame(this);
   Shape2->setGeometry(10, 10, 48, 48);
   Shape2->setStyleSheet(QStringLiteral("background: black;"));
@@ -51,10 +60,11 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   LogoImage = new QLabel(this);
   LogoImage->setGeometry(16, 16, 32, 32);
   LogoImage->setPixmap(icons::LogoPixmap());
+}
 
-  // The title twice, a cream copy under a navy one, for a shadow.
-  QFont title(QStringLiteral("Verdana"));
-  title.setBold(true);
+// The title twice, a cream copy under a navy one, for a shadow; the version below.
+void TAbout_Form::BuildTitle() {
+  QFont title = look::VerdanaFont(true);
   title.setPixelSize(19);
   Label2 = new QLabel(QStringLiteral("Zelk Calculator"), this);
   Label2->setGeometry(69, 7, 264, 24);
@@ -71,7 +81,10 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   VersionLabel->setFont(QFont(QStringLiteral("Tahoma"), 8));
   VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   VersionLabel->setGeometry(130, 30, 200, 16);
+}
 
+// The licence button above the credits.
+void TAbout_Form::BuildCredits() {
   Panel1 = new QFrame(this);
   Panel1->setGeometry(8, 63, 324, 23);
   License_Btn = new QPushButton(QStringLiteral("License"), Panel1);
@@ -93,21 +106,28 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
   Bevel2 = new QFrame(this);
   Bevel2->setGeometry(8, 183, 322, 2);
   Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}
 
+void TAbout_Form::BuildLinks() {
   MailLabel = MakeLinkLabel(this, QStringLiteral("mailto:zelk@example.org"), 196);
   URLLabel = MakeLinkLabel(this, QStringLiteral("https://www.example.org/zelk"), 213);
   MailLabel->installEventFilter(this);
   URLLabel->installEventFilter(this);
+}
 
+void TAbout_Form::BuildOkButton() {
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setGeometry(16, 237, 313, 27);
   QFont bold = BitBtn1->font();
   bold.setBold(true);
   BitBtn1->setFont(bold);
   BitBtn1->setDefault(true);
+}
 
-  connect(License_Btn, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { License_BtnClick(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::GuardHandler(this, [this] { BitBtn1Click(); }); });
+// Each opening starts on OK, so that Enter closes the box.
+void TAbout_Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  BitBtn1->setFocus();
 }
 
 bool TAbout_Form::eventFilter(QObject* watched, QEvent* event) {
@@ -145,5 +165,13 @@ void TAbout_Form::URLLabelMouseLeave() { SetTextColor(URLLabel, kNavy); }
 void TAbout_Form::MailLabelClick() { platform::OpenWithDesktop(MailLabel->text()); }
 void TAbout_Form::URLLabelClick() { platform::OpenWithDesktop(URLLabel->text()); }
 
-// Relative to the current directory, wherever the program file lies.
-void TAbout_Form::License_BtnClick() { platform::OpenWithDesktop(QStringLiteral("license.txt")); }
+// Relative to the current directory, wherever the program file lies. A missing
+// file is reported here: the desktop would open nothing, or an empty editor.
+void TAbout_Form::License_BtnClick() {
+  const QString licence = QStringLiteral("license.txt");
+  if (!QFileInfo(licence).isFile()) {
+    platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("File license.txt not found"));
+    return;
+  }
+  platform::OpenWithDesktop(licence);
+}

@@ -36,6 +36,15 @@ class TAbout_Form : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The constructor's steps, top to bottom.
+  void BuildLogo();
+  void BuildTitle();
+  void BuildCredits();
+  void BuildLinks();
+  void BuildOkButton();
 };
 
 // The About box of the running program; shown by the main window's About button.

@@ -8,10 +8,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/ToolIcons.h"
 #include "app/frm_about.h"
 #include "platform/SettingsPath.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 #include "t2rate/fr_dr_t2.h"
 #include "t2rate/fr_t2dr.h"
 #include "tsanalysis/NitBitRate.h"
@@ -23,8 +24,8 @@ TZelk_MainForm* Zelk_MainForm = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using look::kMaroon;
+using look::kNavy;
 const QString kPcrHint = QStringLiteral("Copy PCR Bit-Rate to Clipboard");
 const QString kNetHint = QStringLiteral("Copy Netto Bit-Rate to Clipboard");
 
@@ -59,6 +60,15 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   setMinimumWidth(825);
   setMaximumWidth(825);
 
+  BuildToolBar();
+  BuildNavTree();
+  BuildPages();
+  LayOutWindow();
+  WireHandlers();
+  FormCreate();
+}
+
+void TZelk_MainForm::BuildToolBar() {
   Top_Panel = new QFrame(this);
   Top_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Top_Panel->setFixedHeight(32);
@@ -75,18 +85,20 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   tools->addStretch(1);
   tools->addWidget(About_TB);
   tools->addWidget(Exit_TB);
+}
 
+void TZelk_MainForm::BuildNavTree() {
   Main_VST = new TNavTree(this);
   Main_VST->setFixedWidth(145);
   QPalette navPalette = Main_VST->palette();
-  navPalette.setColor(QPalette::Base, QColor(222, 235, 250));
+  navPalette.setColor(QPalette::Base, look::kPaleBlue);
   navPalette.setColor(QPalette::Active, QPalette::Highlight, kNavy);
   Main_VST->setPalette(navPalette);
+}
 
+void TZelk_MainForm::BuildPages() {
   PageControl1 = new QTabWidget(this);
-  QFont tabFont(QStringLiteral("Verdana"));
-  tabFont.setBold(true);
-  PageControl1->tabBar()->setFont(tabFont);
+  PageControl1->tabBar()->setFont(look::VerdanaFont(true));
   QPalette tabPalette = PageControl1->tabBar()->palette();
   tabPalette.setColor(QPalette::WindowText, kNavy);
   tabPalette.setColor(QPalette::ButtonText, kNavy);
@@ -102,6 +114,7 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   // This window shows no code rate for DVB-S and DVB-S2.
   TS_Frame1->Label12->hide();
   TS_Frame1->DVBsCr_Panel->hide();
+  TS_Frame1->OnCalcNitBitRate = [this](const TTsInfo& info) { return CalcNitBitRate(info); };
   PageControl1->addTab(TS_TabSheet, QStringLiteral("TS File"));
 
   T2_TabSheet = new QWidget;
@@ -110,7 +123,10 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   t2Layout->setContentsMargins(0, 0, 0, 0);
   t2Layout->addWidget(T2_Frame1);
   PageControl1->addTab(T2_TabSheet, QStringLiteral("DVB-T2"));
+}
 
+// The tool bar across the top; below it the navigation list beside the pages.
+void TZelk_MainForm::LayOutWindow() {
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
@@ -121,7 +137,9 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   root->setSpacing(0);
   root->addWidget(Top_Panel);
   root->addLayout(body, 1);
+}
 
+void TZelk_MainForm::WireHandlers() {
   Main_VST->OnGetText = [this](const QModelIndex& node, int column) { return Main_VSTGetText(node, column); };
   Main_VST->OnPaintText = [this](QStyleOptionViewItem& option, const QModelIndex& node) {
     Main_VSTPaintText(option, node);
@@ -131,8 +149,6 @@ TZelk_MainForm::TZelk_MainForm(QWidget* parent) : QWidget(parent) {
   connect(CopyNit_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { CopyNit_TBClick(); }); });
   connect(About_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { About_TBClick(); }); });
   connect(Exit_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { Exit_TBClick(); }); });
-
-  FormCreate();
 }
 
 TZelk_MainForm::~TZelk_MainForm() {
@@ -189,9 +205,8 @@ QString TZelk_MainForm::Main_VSTGetText(const QModelIndex& Node, int Column) {
 }
 
 void TZelk_MainForm::Main_VSTPaintText(QStyleOptionViewItem& Option, const QModelIndex&) {
-  QFont font(QStringLiteral("Verdana"), 8);
-  font.setBold(true);
-  Option.font = font;
+  Option.font = look::VerdanaFont(true, 8);
+  Option.fontMetrics = QFontMetrics(Option.font);
   Option.palette.setColor(QPalette::Text, kMaroon);
   Option.palette.setColor(QPalette::HighlightedText, Qt::white);
 }

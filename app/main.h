@@ -53,9 +53,16 @@ class TZelk_MainForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The constructor's steps, in this order.
+  void BuildToolBar();
+  void BuildNavTree();
+  void BuildPages();
+  void LayOutWindow();
+  void WireHandlers();
+
   bool shown_ = false;
   bool closed_ = false;
 };
 
-// The one main window; the "TS File" page reaches CalcNitBitRate through it.
+// The one main window of the running program.
 extern TZelk_MainForm* Zelk_MainForm;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <exception>
 
@@ -10,14 +11,15 @@
 #include "platform/Locale.h"
 #include "platform/SettingsPath.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 #include "t2rate/fr_t2dr.h"
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kCream(255, 251, 240);
-const QColor kLightRed(255, 193, 193);
+using look::kCream;
+using look::kLightRed;
+using look::kMaroon;
+using look::kNavy;
 constexpr char kSection[] = "T2DR";
 
 QFont RowFont(bool best) {
@@ -134,9 +136,7 @@ TRateTree::TRateTree(QWidget* parent) : QTreeView(parent) {
   setPalette(p);
 
   QHeaderView* head = header();
-  QFont headFont(QStringLiteral("Verdana"));
-  headFont.setStyleHint(QFont::SansSerif);
-  head->setFont(headFont);
+  head->setFont(look::VerdanaFont());
   QPalette hp = head->palette();
   hp.setColor(QPalette::ButtonText, kNavy);
   hp.setColor(QPalette::WindowText, kNavy);
@@ -182,6 +182,14 @@ void TRateTree::showEvent(QShowEvent* event) {
   QTreeView::showEvent(event);
   if (centre_.isValid()) scrollTo(centre_, QAbstractItemView::PositionAtCenter);
   centre_ = QPersistentModelIndex();
+}
+
+void TRateTree::keyPressEvent(QKeyEvent* event) {
+  const int before = currentIndex().row();
+  QTreeView::keyPressEvent(event);
+  // Left and Right change only the column of the same row.
+  const QModelIndex now = currentIndex();
+  if (now.isValid() && now.row() != before) emit clicked(now);
 }
 
 // ---------------------------------------------------------------------------

@@ -52,6 +52,8 @@ class TRateTree : public QTreeView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A row reached with the keyboard counts as a click on it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Model;

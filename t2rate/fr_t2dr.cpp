@@ -18,6 +18,7 @@
 
 #include "platform/Locale.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
 
 // ---------------------------------------------------------------------------
 // TSpinEdit
@@ -145,36 +146,23 @@ void SortTabOrder(QWidget* Container) {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kBlack(0, 0, 0);
+using look::kBlack;
+using look::kMaroon;
+using look::kNavy;
 
-QFont Verdana(bool bold = false) {
-  QFont font(QStringLiteral("Verdana"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(bold);
-  return font;
-}
-
-void SetTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  p.setColor(QPalette::ButtonText, color);
-  w->setPalette(p);
-}
+QFont Verdana(bool bold = false) { return look::VerdanaFont(bold); }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(Verdana());
-  SetTextColor(label, kNavy);
+  look::SetAllTextColors(label, kNavy);
   return label;
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(Verdana());
-  SetTextColor(label, kBlack);
+  look::SetAllTextColors(label, kBlack);
   return label;
 }
 
@@ -182,16 +170,14 @@ QGroupBox* Group(const QString& title, QWidget* parent, bool bold = false) {
   auto* box = new QGroupBox(title, parent);
   box->setFont(Verdana(bold));
   // The title only; the controls inside set their own colours.
-  QPalette p = box->palette();
-  p.setColor(QPalette::WindowText, kMaroon);
-  box->setPalette(p);
+  look::SetTextColor(box, kMaroon);
   return box;
 }
 
 TSpinEdit* Spin(QWidget* parent) {
   auto* spin = new TSpinEdit(parent);
   spin->setFont(Verdana());
-  SetTextColor(spin, kBlack);
+  look::SetAllTextColors(spin, kBlack);
   return spin;
 }
 
@@ -199,7 +185,7 @@ QComboBox* List(const QStringList& items, QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->addItems(items);
   box->setFont(Verdana());
-  SetTextColor(box, kBlack);
+  look::SetAllTextColors(box, kBlack);
   return box;
 }
 
@@ -207,7 +193,7 @@ template <class Button>
 Button* Check(const QString& text, QWidget* parent, bool bold = false) {
   auto* button = new Button(text, parent);
   button->setFont(Verdana(bold));
-  SetTextColor(button, kBlack);
+  look::SetAllTextColors(button, kBlack);
   return button;
 }
 
@@ -215,7 +201,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, bool bold) {
   auto* edit = new QLineEdit(QStringLiteral("999.999.999"), parent);
   edit->setReadOnly(true);
   edit->setFont(Verdana(bold));
-  SetTextColor(edit, kBlack);
+  look::SetAllTextColors(edit, kBlack);
   edit->setMinimumWidth(QFontMetrics(Verdana(true)).horizontalAdvance(QStringLiteral("999.999.999")) + 16);
   return edit;
 }
@@ -229,7 +215,30 @@ QString Grouped(int64_t v) { return QString::fromStdString(platform::FormatGroup
 TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   setFont(Verdana());
   GroupBox1 = Group(QStringLiteral("DVB-T2"), this, true);
+  QLayout* top = BuildChannelRow();
+  BuildOptionPanel();
+  BuildPlpBox();
+  BuildFrameBox();
+  BuildRateBox();
 
+  auto* outer = new QVBoxLayout(GroupBox1);
+  outer->addLayout(top);
+  outer->addWidget(Panel1);
+  outer->addWidget(GroupBox2);
+  outer->addWidget(GroupBox4);
+  outer->addWidget(GroupBox3);
+  outer->addStretch(1);
+
+  auto* own = new QVBoxLayout(this);
+  own->setContentsMargins(0, 0, 0, 0);
+  own->addWidget(GroupBox1);
+
+  SetDesignState();
+  WireHandlers();
+}
+
+// Bandwidth, pilot pattern, FFT size and guard interval: captions over lists.
+QLayout* TT2Dr_Frame::BuildChannelRow() {
   Label2 = Caption(QStringLiteral("Bandwidth"), GroupBox1);
   BW_ComboBox = List({QStringLiteral("1,7 MHz"), QStringLiteral("5 MHz"), QStringLiteral("6 MHz"),
                       QStringLiteral("7 MHz"), QStringLiteral("8 MHz"), QStringLiteral("10 MHz")},
@@ -249,43 +258,6 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
                          QStringLiteral("1/128")},
                         GroupBox1);
 
-  Panel1 = new QWidget(GroupBox1);
-  Panel1->setFont(Verdana());
-  TrPapr_CB = Check<QCheckBox>(QStringLiteral("TR-PAPR"), Panel1);
-  Siso_RB = Check<QRadioButton>(QStringLiteral("SISO"), Panel1);
-  Miso_RB = Check<QRadioButton>(QStringLiteral("MISO"), Panel1);
-  Lite_CB = Check<QCheckBox>(QStringLiteral("T2 Lite"), Panel1, true);
-
-  GroupBox2 = Group(QStringLiteral("PLP"), GroupBox1);
-  Label5 = Caption(QStringLiteral("Modulation"), GroupBox2);
-  Carrier_ComboBox = List({QStringLiteral("QPSK"), QStringLiteral("16 QAM"), QStringLiteral("64 QAM"),
-                           QStringLiteral("256 QAM")},
-                          GroupBox2);
-  Label6 = Caption(QStringLiteral("Code Rate"), GroupBox2);
-  CR_ComboBox = List({QStringLiteral("1/4"), QStringLiteral("1/3"), QStringLiteral("2/5"), QStringLiteral("1/2"),
-                      QStringLiteral("3/5"), QStringLiteral("2/3"), QStringLiteral("3/4"), QStringLiteral("4/5"),
-                      QStringLiteral("5/6")},
-                     GroupBox2);
-  Label7 = Caption(QStringLiteral("LDPC"), GroupBox2);
-  Fec_ComboBox = List({QStringLiteral("16k"), QStringLiteral("64k")}, GroupBox2);
-  Hem_CB = Check<QCheckBox>(QStringLiteral("HEM"), GroupBox2);
-
-  GroupBox4 = Group(QStringLiteral("Frame"), GroupBox1);
-  Label12 = Caption(QStringLiteral("Data Symbols"), GroupBox4);
-  LF_SpinEdit = Spin(GroupBox4);
-  LF_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
-  Label13 = Caption(QStringLiteral("FEC Blocks"), GroupBox4);
-  Fec_SpinEdit = Spin(GroupBox4);
-  FEC_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
-
-  GroupBox3 = Group(QStringLiteral("Bit-Rate"), GroupBox1);
-  Label8 = Caption(QStringLiteral("Netto"), GroupBox3);
-  Netto_Edit = ReadOnlyEdit(GroupBox3, true);
-  Label9 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
-  Label10 = Caption(QStringLiteral("Brutto"), GroupBox3);
-  Brutto_Edit = ReadOnlyEdit(GroupBox3, false);
-  Label11 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
-
   // Layout in reading order. The check boxes beside the lists sit centred on
   // them, a little lower, so that the tab order takes the lists first.
   auto* top = new QGridLayout;
@@ -300,6 +272,17 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   top->addWidget(Guard_ComboBox, 1, 4);
   top->setColumnStretch(5, 1);
   top->setVerticalSpacing(1);
+  return top;
+}
+
+// TR-PAPR, SISO or MISO, and T2 Lite in one row.
+void TT2Dr_Frame::BuildOptionPanel() {
+  Panel1 = new QWidget(GroupBox1);
+  Panel1->setFont(Verdana());
+  TrPapr_CB = Check<QCheckBox>(QStringLiteral("TR-PAPR"), Panel1);
+  Siso_RB = Check<QRadioButton>(QStringLiteral("SISO"), Panel1);
+  Miso_RB = Check<QRadioButton>(QStringLiteral("MISO"), Panel1);
+  Lite_CB = Check<QCheckBox>(QStringLiteral("T2 Lite"), Panel1, true);
 
   auto* panel = new QHBoxLayout(Panel1);
   panel->setContentsMargins(0, 0, 0, 0);
@@ -308,6 +291,22 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   panel->addWidget(Miso_RB, 0, Qt::AlignTop);
   panel->addStretch(1);
   panel->addWidget(Lite_CB, 0, Qt::AlignTop);
+}
+
+void TT2Dr_Frame::BuildPlpBox() {
+  GroupBox2 = Group(QStringLiteral("PLP"), GroupBox1);
+  Label5 = Caption(QStringLiteral("Modulation"), GroupBox2);
+  Carrier_ComboBox = List({QStringLiteral("QPSK"), QStringLiteral("16 QAM"), QStringLiteral("64 QAM"),
+                           QStringLiteral("256 QAM")},
+                          GroupBox2);
+  Label6 = Caption(QStringLiteral("Code Rate"), GroupBox2);
+  CR_ComboBox = List({QStringLiteral("1/4"), QStringLiteral("1/3"), QStringLiteral("2/5"), QStringLiteral("1/2"),
+                      QStringLiteral("3/5"), QStringLiteral("2/3"), QStringLiteral("3/4"), QStringLiteral("4/5"),
+                      QStringLiteral("5/6")},
+                     GroupBox2);
+  Label7 = Caption(QStringLiteral("LDPC"), GroupBox2);
+  Fec_ComboBox = List({QStringLiteral("16k"), QStringLiteral("64k")}, GroupBox2);
+  Hem_CB = Check<QCheckBox>(QStringLiteral("HEM"), GroupBox2);
 
   auto* plp = new QGridLayout(GroupBox2);
   plp->addWidget(Label5, 0, 0);
@@ -319,6 +318,22 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   plp->addWidget(Hem_CB, 1, 3);
   plp->setColumnStretch(4, 1);
   plp->setVerticalSpacing(1);
+}
+
+// The data-symbol and FEC-block spin edits with their ranges.
+void TT2Dr_Frame::BuildFrameBox() {
+  GroupBox4 = Group(QStringLiteral("Frame"), GroupBox1);
+  Label12 = Caption(QStringLiteral("Data Symbols"), GroupBox4);
+  LF_SpinEdit = Spin(GroupBox4);
+  LF_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
+  Label13 = Caption(QStringLiteral("FEC Blocks"), GroupBox4);
+  Fec_SpinEdit = Spin(GroupBox4);
+  FEC_Label = PlainLabel(QStringLiteral("[55..200]"), GroupBox4);
+  // The ranges take a fixed width with room for four digits a side, so that
+  // a new range never moves the FEC-block column.
+  const int rangeWidth = LF_Label->fontMetrics().horizontalAdvance(QStringLiteral("[8888..8888]")) + 2;
+  LF_Label->setFixedWidth(rangeWidth);
+  FEC_Label->setFixedWidth(rangeWidth);
 
   auto* frame = new QGridLayout(GroupBox4);
   frame->addWidget(Label12, 0, 0, 1, 2);
@@ -329,6 +344,16 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   frame->addWidget(FEC_Label, 1, 3);
   frame->setColumnStretch(4, 1);
   frame->setVerticalSpacing(1);
+}
+
+void TT2Dr_Frame::BuildRateBox() {
+  GroupBox3 = Group(QStringLiteral("Bit-Rate"), GroupBox1);
+  Label8 = Caption(QStringLiteral("Netto"), GroupBox3);
+  Netto_Edit = ReadOnlyEdit(GroupBox3, true);
+  Label9 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
+  Label10 = Caption(QStringLiteral("Brutto"), GroupBox3);
+  Brutto_Edit = ReadOnlyEdit(GroupBox3, false);
+  Label11 = PlainLabel(QStringLiteral("Bit/s"), GroupBox3);
 
   auto* rates = new QGridLayout(GroupBox3);
   rates->addWidget(Label8, 0, 0, 1, 2);
@@ -339,20 +364,10 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   rates->addWidget(Label11, 1, 3);
   rates->setColumnStretch(4, 1);
   rates->setVerticalSpacing(1);
+}
 
-  auto* outer = new QVBoxLayout(GroupBox1);
-  outer->addLayout(top);
-  outer->addWidget(Panel1);
-  outer->addWidget(GroupBox2);
-  outer->addWidget(GroupBox4);
-  outer->addWidget(GroupBox3);
-  outer->addStretch(1);
-
-  auto* own = new QVBoxLayout(this);
-  own->setContentsMargins(0, 0, 0, 0);
-  own->addWidget(GroupBox1);
-
-  // Design state; Init and the page's settings replace it.
+// Design state; Init and the page's settings replace it.
+void TT2Dr_Frame::SetDesignState() {
   BW_ComboBox->setCurrentIndex(4);
   Ext_CB->setChecked(true);
   PP_ComboBox->setCurrentIndex(6);
@@ -362,9 +377,11 @@ TT2Dr_Frame::TT2Dr_Frame(QWidget* parent) : QWidget(parent) {
   Carrier_ComboBox->setCurrentIndex(0);
   CR_ComboBox->setCurrentIndex(-1);
   Fec_ComboBox->setCurrentIndex(1);
+}
 
-  // Lists raise their change only when the user picks an item; check boxes
-  // also when code changes their state; a radio button when it gets checked.
+// Lists raise their change only when the user picks an item; check boxes
+// also when code changes their state; a radio button when it gets checked.
+void TT2Dr_Frame::WireHandlers() {
   const auto onPick = [this](QComboBox* box, void (TT2Dr_Frame::*handler)(QObject*)) {
     connect(box, &QComboBox::activated, this,
             [this, box, handler] { platform::GuardHandler(this, [&] { (this->*handler)(box); }); });

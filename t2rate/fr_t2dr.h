@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -174,6 +175,15 @@ class TT2Dr_Frame : public QWidget {
   void Fec_SpinEditChange(QObject* Sender);
 
  private:
+  // The constructor's steps: each builds one group of controls.
+  QLayout* BuildChannelRow();
+  void BuildOptionPanel();
+  void BuildPlpBox();
+  void BuildFrameBox();
+  void BuildRateBox();
+  void SetDesignState();
+  void WireHandlers();
+
   void SetCode(QComboBox* box, uint8_t v);
   void ShowRates(int64_t Gross, int64_t Net);
   void RaiseRowChanged();

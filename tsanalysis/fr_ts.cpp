@@ -15,14 +15,14 @@
 #include <string>
 #include <utility>
 
-#include "app/ToolIcons.h"
-#include "app/main.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"
 #include "platform/Numeric.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DropFiles.h"
 #include "platform/gui/HandlerGuard.h"
+#include "platform/gui/Look.h"
+#include "platform/gui/ToolIcons.h"
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/ExtractPIDs.h"
 #include "tsanalysis/NitBitRate.h"
@@ -39,9 +39,9 @@ bool AcceptAsCopy(QDropEvent* event) {
   return true;
 }
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kCream(255, 251, 240);
+using look::kCream;
+using look::kMaroon;
+using look::kNavy;
 
 // The analysis keeps its texts in the ANSI code page.
 QString FromAnsi(const std::string& text) {
@@ -59,18 +59,12 @@ long long WholeRate(double rate, Round round) {
   return round(rate);
 }
 
-QFont VerdanaFont(bool bold) {
-  QFont f(QStringLiteral("Verdana"), 8);
-  f.setBold(bold);
-  return f;
-}
+QFont VerdanaFont(bool bold) { return look::VerdanaFont(bold, 8); }
 
 QLabel* MakeLabel(const QString& text) {
   auto* label = new QLabel(text);
   label->setFont(VerdanaFont(false));
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kNavy);
-  label->setPalette(p);
+  look::SetTextColor(label, kNavy);
   return label;
 }
 
@@ -97,9 +91,7 @@ QLabel* MakePanel(int width) {
 QGroupBox* MakeGroupBox(const QString& title, QWidget* parent) {
   auto* box = new QGroupBox(title, parent);
   box->setFont(VerdanaFont(true));
-  QPalette p = box->palette();
-  p.setColor(QPalette::WindowText, kMaroon);
-  box->setPalette(p);
+  look::SetTextColor(box, kMaroon);
   return box;
 }
 
@@ -143,6 +135,27 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(GroupBox1);
 
+  QLayout* fileRow = BuildFileRow();
+  QLayout* states = BuildStatePanels();
+  QWidget* nitArea = BuildNitBoxes();
+  BuildRateBox();
+
+  auto* column = new QVBoxLayout(GroupBox1);
+  column->setSpacing(4);
+  column->addWidget(Label1);
+  column->addLayout(fileRow);
+  column->addSpacing(6);
+  column->addLayout(states);
+  column->addSpacing(6);
+  column->addWidget(nitArea);
+  column->addWidget(GroupBox3);
+  column->addStretch(1);
+
+  connect(File_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { File_TBClick(); }); });
+}
+
+// The "TS-File" caption, the field with the file's path and the open button.
+QLayout* TTS_Frame::BuildFileRow() {
   Label1 = MakeLabel(QStringLiteral("TS-File"));
   File_Panel = new QFrame;
   File_Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -151,7 +164,7 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   cream.setColor(QPalette::Window, kCream);
   File_Panel->setPalette(cream);
   File_Panel->setFixedHeight(25);
-  File_Label = new QLabel(File_Panel);
+  File_Label = new TElidedLabel(File_Panel);
   File_Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A long path must not widen the page.
   File_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -166,15 +179,17 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   fileRow->addWidget(File_Panel, 1);
   fileRow->addSpacing(8);
   fileRow->addWidget(File_TB);
+  return fileRow;
+}
 
+// The Standard, TS-Packet and NIT read-outs side by side.
+QLayout* TTS_Frame::BuildStatePanels() {
   Label3 = MakeLabel(QStringLiteral("Standard"));
   Std_Panel = MakePanel(83);
   QFont stdFont;
   stdFont.setBold(true);
   Std_Panel->setFont(stdFont);
-  QPalette maroon = Std_Panel->palette();
-  maroon.setColor(QPalette::WindowText, kMaroon);
-  Std_Panel->setPalette(maroon);
+  look::SetTextColor(Std_Panel, kMaroon);
   Label2 = MakeLabel(QStringLiteral("TS-Packet"));
   Tsl_Panel = MakePanel(83);
   Label4 = MakeLabel(QStringLiteral("NIT"));
@@ -189,8 +204,11 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   states->addWidget(Label4, 0, 2);
   states->addWidget(NIT_Panel, 1, 2);
   states->setColumnStretch(3, 1);
+  return states;
+}
 
-  // The three NIT boxes share one place; at most one is shown.
+// The three NIT boxes share one place; at most one is shown.
+QWidget* TTS_Frame::BuildNitBoxes() {
   auto* nitArea = new QWidget;
   DVBT_GB = MakeNitBox(nitArea,
                        {{&Label13, &DvbtMod_Panel}, {&Label14, &DvbtGuard_Panel}, {&Label15, &DVBTCr_Panel},
@@ -214,7 +232,11 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
     nitHeight = std::max(nitHeight, box->sizeHint().height());
   }
   nitArea->setFixedHeight(nitHeight);
+  return nitArea;
+}
 
+// The PCR and NIT rate fields.
+void TTS_Frame::BuildRateBox() {
   GroupBox3 = MakeGroupBox(QStringLiteral("Bit-Rate"), GroupBox1);
   Label8 = MakeLabel(QStringLiteral("PCR"));
   PCR_Edit = MakeRateEdit();
@@ -231,23 +253,10 @@ TTS_Frame::TTS_Frame(QWidget* parent) : QWidget(parent) {
   rates->addWidget(Nit_Edit);
   rates->addWidget(Label18);
   rates->addStretch(1);
-
-  auto* column = new QVBoxLayout(GroupBox1);
-  column->setSpacing(4);
-  column->addWidget(Label1);
-  column->addLayout(fileRow);
-  column->addSpacing(6);
-  column->addLayout(states);
-  column->addSpacing(6);
-  column->addWidget(nitArea);
-  column->addWidget(GroupBox3);
-  column->addStretch(1);
-
-  connect(File_TB, &QToolButton::clicked, this, [this] { platform::GuardHandler(this, [this] { File_TBClick(); }); });
 }
 
 void TTS_Frame::Init() {
-  File_Label->clear();
+  ShowFileName(QString());
   Tsl_Panel->clear();
   Std_Panel->clear();
   NIT_Panel->clear();
@@ -262,8 +271,14 @@ void TTS_Frame::Init() {
 void TTS_Frame::File_TBClick() {
   const QString name = platform::GetOpenFileName(this, QString(), QString());
   if (name.isEmpty()) return;
-  File_Label->setText(name);
+  ShowFileName(name);
   AnalyzeFile(name);
+}
+
+// A long path is shortened in the middle on screen; the tooltip shows it whole.
+void TTS_Frame::ShowFileName(const QString& Name) {
+  File_Label->setText(Name);
+  File_Label->setToolTip(Name);
 }
 
 bool TTS_Frame::eventFilter(QObject* watched, QEvent* event) {
@@ -295,7 +310,7 @@ bool TTS_Frame::AppMessage(QObject* Watched, QEvent* Event) {
         return true;
       }
       AcceptAsCopy(drop);
-      File_Label->setText(name);
+      ShowFileName(name);
       AnalyzeFile(name);
       return true;
     }
@@ -316,7 +331,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     if (packetSize == 0) {
       // Everything else keeps the last completed analysis.
       platform::ShowErrorMessage(this, QStringLiteral("Error"), QStringLiteral("Wrong TS file format!"));
-      File_Label->clear();
+      ShowFileName(QString());
       PCR_Edit->setText(QStringLiteral("-1"));
       return;
     }
@@ -329,8 +344,8 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     Dvbs_GB->hide();
     DVBC_GB->hide();
     double nitRate = 0;
-    const auto nitRateOf = [](const TTsInfo& info) {
-      return Zelk_MainForm != nullptr ? Zelk_MainForm->CalcNitBitRate(info) : CalcNitBitRate(info);
+    const auto nitRateOf = [this](const TTsInfo& info) {
+      return OnCalcNitBitRate ? OnCalcNitBitRate(info) : CalcNitBitRate(info);
     };
     switch (TsInfo.DeliveryType) {
       case 2:

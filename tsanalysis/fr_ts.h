@@ -5,15 +5,25 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+
+#include "platform/gui/ElidedLabel.h"
+
+struct TTsInfo;
 
 class TTS_Frame : public QWidget {
  public:
   explicit TTS_Frame(QWidget* parent = nullptr);
+
+  // The transport-stream rate that the NIT parameters imply, in bit/s. Set by
+  // the page's owner; unset, the page calculates it itself.
+  std::function<double(const TTsInfo& TsInfo)> OnCalcNitBitRate;
 
   // Rates of the last completed analysis in bit/s; 0 before the first.
   int64_t FNitBitRate = 0;
@@ -22,7 +32,7 @@ class TTS_Frame : public QWidget {
   QGroupBox* GroupBox1;
   QLabel* Label1;
   QFrame* File_Panel;
-  QLabel* File_Label;
+  TElidedLabel* File_Label;  // the file's path; its tooltip shows it whole
   QToolButton* File_TB;
   QLabel* Label3;
   QLabel* Std_Panel;
@@ -74,4 +84,13 @@ class TTS_Frame : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowFileName(const QString& Name);
+
+  // The constructor's steps: each builds one group of controls.
+  QLayout* BuildFileRow();
+  QLayout* BuildStatePanels();
+  QWidget* BuildNitBoxes();
+  void BuildRateBox();
 };

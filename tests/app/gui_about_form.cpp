@@ -1,6 +1,9 @@
 // The About box on the offscreen platform: link colours, what the links and
 // the licence button open, closing, and an error inside a handler.
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -19,8 +22,23 @@ class AboutFormTest : public QObject {
  private:
   QStringList opened_;
   QStringList errors_;
+  // The box looks for the licence in the current directory.
+  QTemporaryDir dir_;
+  QString startDir_;
 
  private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    QFile licence(dir_.filePath("license.txt"));
+    QVERIFY(licence.open(QIODevice::WriteOnly));
+    licence.write("licence text\n");
+    licence.close();
+    startDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+  }
+
+  void cleanupTestCase() { QDir::setCurrent(startDir_); }
+
   void init() {
     opened_.clear();
     errors_.clear();
@@ -85,6 +103,40 @@ class AboutFormTest : public QObject {
     QCOMPARE(opened_, (QStringList{about.MailLabel->text(), about.URLLabel->text(), "license.txt"}));
     QVERIFY(about.URLLabel->text().startsWith("https://"));
     QVERIFY(errors_.isEmpty());
+  }
+
+  void aMissingLicenceIsReported() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QVERIFY(QDir::setCurrent(empty.path()));
+    TAbout_Form about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.License_Btn, Qt::LeftButton);
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    QCOMPARE(errors_, QStringList{"Error: File license.txt not found"});
+    QVERIFY(opened_.isEmpty());
+    QVERIFY(about.isVisible());
+  }
+
+  // OK is the default button and has the focus each time the box opens, so Enter closes it.
+  void enterClosesWithOk() {
+    TAbout_Form about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(about.BitBtn1->isDefault());
+    QCOMPARE(about.focusWidget(), about.BitBtn1);
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QVERIFY(opened_.isEmpty());
+    // Closed with the focus on License, it opens on OK again.
+    about.show();
+    about.License_Btn->setFocus();
+    about.reject();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.focusWidget(), about.BitBtn1);
   }
 
   void okClosesWithAccepted() {

@@ -152,6 +152,53 @@ class MainFormTest : public QObject {
     QVERIFY(form->Main_VST->selectionModel()->isSelected(form->Main_VST->FocusedNode()));
   }
 
+  // The page follows the list whatever moves its highlight: arrow keys act as
+  // a click on the node they reach, Enter and Space as a click on the current one.
+  void navigationKeysSwitchPages_data() {
+    QTest::addColumn<bool>("tsPageFirst");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("Up") << false << QList<int>{Qt::Key_Up} << "TS File";
+    QTest::newRow("Up past the first node") << false << QList<int>{Qt::Key_Up, Qt::Key_Up} << "TS File";
+    QTest::newRow("Up and Down") << false << QList<int>{Qt::Key_Up, Qt::Key_Down} << "DVB-T2";
+    QTest::newRow("Home") << false << QList<int>{Qt::Key_Home} << "TS File";
+    QTest::newRow("End from the first node") << true << QList<int>{Qt::Key_Up, Qt::Key_End} << "DVB-T2";
+    QTest::newRow("Enter on the current node") << true << QList<int>{Qt::Key_Return} << "DVB-T2";
+    QTest::newRow("Space on the current node") << true << QList<int>{Qt::Key_Space} << "DVB-T2";
+  }
+
+  void navigationKeysSwitchPages() {
+    QFETCH(bool, tsPageFirst);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, tab);
+    auto form = ShownForm();
+    QVERIFY(form);
+    // The DVB-T2 node stays current while the TS page is shown.
+    if (tsPageFirst) form->ShowPage(0);
+    for (int key : keys) QTest::keyClick(form->Main_VST, Qt::Key(key));
+    QCOMPARE(VisibleTabs(form->PageControl1), QStringList{tab});
+    QCOMPARE(form->PageControl1->currentWidget(), tab == "TS File" ? form->TS_TabSheet : form->T2_TabSheet);
+    QCOMPARE(form->Main_VST->model()->index(form->Main_VST->FocusedNode().row(), 0).data().toString(), tab);
+    QVERIFY(form->Main_VST->selectionModel()->isSelected(form->Main_VST->FocusedNode()));
+    QCOMPARE(form->CopyNit_TB->isVisible(), tab == "TS File");
+  }
+
+  // Each node is as high as the font its texts are painted in needs.
+  void navigationRowsFitTheirFont() {
+    auto form = ShownForm();
+    QVERIFY(form);
+    for (int row = 0; row < form->Main_VST->NodeCount(); ++row) {
+      const QModelIndex node = form->Main_VST->model()->index(row, 0);
+      QStyleOptionViewItem option;
+      form->Main_VSTPaintText(option, node);
+      const QFontMetrics metrics(option.font);
+      const QRect rect = form->Main_VST->visualRect(node);
+      QVERIFY2(rect.height() >= metrics.height() + 2,
+               qPrintable(QString("row %1: %2 px for a %3 px font").arg(row).arg(rect.height()).arg(metrics.height())));
+      QVERIFY(rect.width() >= metrics.horizontalAdvance(node.data().toString()));
+    }
+  }
+
   void tsPageBeforeAnalysisCopiesZero() {
     auto form = ShownForm();
     QVERIFY(form);

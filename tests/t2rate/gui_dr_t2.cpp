@@ -303,6 +303,32 @@ class T2PageTest : public QObject {
     QCOMPARE(FocusedRow(), RowWithSymbols(61));
   }
 
+  // Arrow keys apply the row they reach as a click does; Left and Right stay on the row.
+  void keyboardMovesApplyTheRow() {
+    Start();
+    FirstExample(Calc());
+    QCOMPARE(FocusedRow(), 0);
+    QTest::keyClick(&Table(), Qt::Key_Down);
+    QCOMPARE(FocusedRow(), 1);
+    QCOMPARE(Calc().GetLF(), 65);
+    QCOMPARE(Calc().Netto_Edit->text(), QStringLiteral("39,968,484"));
+    QCOMPARE(Calc().FEC_Label->text(), QStringLiteral("[1..222]"));
+    QTest::keyClick(&Table(), Qt::Key_Down);
+    QCOMPARE(Calc().GetLF(), 63);
+    QCOMPARE(Calc().Netto_Edit->text(), QStringLiteral("39,916,678"));
+    Calc().Fec_SpinEdit->SetValue(200);  // a rate of no row
+    QTest::keyClick(&Table(), Qt::Key_Right);
+    QCOMPARE(Calc().GetBlocks(), 200);
+    QTest::keyClick(&Table(), Qt::Key_Up);
+    QCOMPARE(FocusedRow(), 1);
+    QCOMPARE(Calc().GetLF(), 65);
+    QCOMPARE(Calc().GetBlocks(), 222);
+    QCOMPARE(Calc().GetNetBitRate(), 39968484);
+    QTest::keyClick(&Table(), Qt::Key_End);
+    QCOMPARE(Calc().GetLF(), 3);
+    QCOMPARE(Calc().Netto_Edit->text(), QStringLiteral("35,136,314"));
+  }
+
   void invalidParametersAndTheTable() {
     Start();
     FirstExample(Calc());

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -69,6 +70,31 @@ class T2DrFrameTest : public QObject {
     frame_->OnRowChanged = [this](QObject*) { ++rowChanged_; };
   }
   void cleanup() { frame_.reset(); }
+
+  // The Frame box's controls keep their places whatever range the labels
+  // show, and each range stays readable in full.
+  void frameBoxControlsStayInPlace() {
+    const std::vector<QWidget*> controls = {F().Label12, F().LF_SpinEdit, F().LF_Label,
+                                            F().Label13, F().Fec_SpinEdit, F().FEC_Label};
+    const auto places = [&] {
+      QApplication::sendPostedEvents();
+      F().GroupBox4->layout()->activate();
+      std::vector<QRect> rects;
+      for (QWidget* w : controls) rects.push_back(w->geometry());
+      return rects;
+    };
+    const std::vector<QRect> first = places();
+    for (const QString range : {"", "[3..67]", "[7..275]", "[7..2621]", "[1..-1]", "[1..229]"}) {
+      F().LF_Label->setText(range);
+      F().FEC_Label->setText(range);
+      QCOMPARE(places(), first);
+      for (QLabel* label : {F().LF_Label, F().FEC_Label})
+        QVERIFY2(label->fontMetrics().horizontalAdvance(range) <= label->contentsRect().width(), qPrintable(range));
+    }
+    // The FEC-block column starts right of the widest data-symbol range.
+    QVERIFY(F().LF_Label->geometry().right() < F().Fec_SpinEdit->x());
+    QVERIFY(F().LF_SpinEdit->geometry().right() < F().LF_Label->x());
+  }
 
   void initAppliesTheCalculatorDefaults() {
     QCOMPARE(F().TM_ComboBox->currentText(), QStringLiteral("32 k"));

@@ -16,6 +16,7 @@
 #include "app/main.h"
 #include "platform/Locale.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ElidedLabel.h"
 #include "support/TsWriter.h"
 #include "tsanalysis/fr_ts.h"
 
@@ -328,6 +329,39 @@ class TsFrameTest : public QObject {
     QCOMPARE(Page().File_Label->text(), path);
     QCOMPARE(Page().Std_Panel->text(), QString("DVB-T"));
     QCOMPARE(errors_, QStringList());
+  }
+
+  // The field keeps the whole path as its text and tooltip but paints its
+  // middle left out, so that the file name stays in sight at any width.
+  void aLongPathKeepsItsFileNameInSight() {
+    QString folder = dir_.path();
+    for (int i = 0; i < 3; ++i) folder += '/' + QString(60, QChar('k' + i));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = Write(folder.mid(dir_.path().size() + 1) + "/long.ts", Stream(188, DvbT()));
+    dialogAnswer_ = path;
+    QTest::mouseClick(Page().File_TB, Qt::LeftButton);
+    TElidedLabel* field = Page().File_Label;
+    QCOMPARE(field->text(), path);
+    QCOMPARE(field->toolTip(), path);
+    const auto checkShown = [&] {
+      const QString shown = field->ShownText();
+      QVERIFY2(shown.size() < path.size(), qPrintable(shown));
+      QVERIFY2(shown.endsWith("/long.ts") && shown.startsWith(path.left(5)), qPrintable(shown));
+      QVERIFY(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width());
+    };
+    checkShown();
+    // Wide enough, the path shows whole; narrower again, it is shortened anew.
+    const QSize size = field->size();
+    field->resize(field->fontMetrics().horizontalAdvance(path) + 20, size.height());
+    QCOMPARE(field->ShownText(), path);
+    field->resize(size.width() / 2, size.height());
+    checkShown();
+    QCOMPARE(field->text(), path);
+    // A file of the wrong format empties the field and its tooltip.
+    Page().AnalyzeFile(Write("wrong.ts", Bytes(1000, 0x00)));
+    QCOMPARE(errors_, QStringList{"Error: Wrong TS file format!"});
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->toolTip(), QString());
   }
 
   void aFileWithoutNitAfterOneWithNit() {

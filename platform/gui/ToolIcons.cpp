@@ -1,14 +1,17 @@
-#include "app/ToolIcons.h"
+#include "platform/gui/ToolIcons.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/gui/Look.h"
+
 namespace icons {
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using look::kCream;
+using look::kMaroon;
+using look::kNavy;
 
 QPixmap Canvas(int size) {
   QPixmap pm(size, size);
@@ -92,13 +95,13 @@ QPixmap LogoPixmap() {
   p.setBrush(kNavy);
   p.drawRoundedRect(QRectF(0, 0, 32, 32), 5, 5);
   // A stream of packets under a Z.
-  p.setBrush(QColor(255, 251, 240));
+  p.setBrush(kCream);
   for (int i = 0; i < 4; ++i) p.drawRect(QRectF(3 + i * 7, 24, 5, 4));
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(20);
   f.setBold(true);
   p.setFont(f);
-  p.setPen(QColor(255, 251, 240));
+  p.setPen(kCream);
   p.drawText(QRectF(0, 0, 32, 24), Qt::AlignCenter, QStringLiteral("Z"));
   return pm;
 }
