@@ -479,6 +479,35 @@ TEST(DefinitionSetDecode, ExtensionDescriptorKeepsToItsLength) {
             "00000028");
 }
 
+// An extension descriptor whose tag extension the set does not know shows its
+// bytes as unknown_ext_descriptor, however short it is.
+TEST(DefinitionSetDecode, UnknownExtensionDescriptorKeepsEveryByte) {
+  for (const uint8_t tagExtension : {0x0C, 0x7F}) {
+    for (const int length : {1, 2, 11, 12}) {
+      std::vector<uint8_t> body{tagExtension};
+      for (int i = 1; i < length; ++i) body.push_back(static_cast<uint8_t>(0xA0 + i));
+      const std::string data = SectionWriter::ToHex(std::vector<uint8_t>(body.begin() + 1, body.end()));
+      const std::string name = "tag extension " + std::to_string(tagExtension) + ", length " + std::to_string(length);
+      const std::vector<uint8_t> descriptor = Join({{0x7F, static_cast<uint8_t>(length)}, body});
+      const auto doc = DecodeRoot(2, Nit({}, TsEntry(1, Join({descriptor, kPrivateDataSpecifier}))));
+      EXPECT_FALSE(doc->Error) << name;
+      const pugi::xml_node loop = At(doc->Root(), {"NIT_Infos", "ts_loop", "TS_loop_entry", "descriptor"});
+      EXPECT_EQ(Children(loop), "Extended_descriptor private_data_specifier_desc") << name;
+      const pugi::xml_node unknown = At(loop, {"Extended_descriptor", "unknown_ext_descriptor"});
+      EXPECT_EQ(Children(loop.child("Extended_descriptor")), "descriptor_tag descriptor_len unknown_ext_descriptor")
+          << name;
+      EXPECT_EQ(Children(unknown), length > 1 ? "descriptor_tag descriptor_data" : "descriptor_tag") << name;
+      EXPECT_EQ(Text(unknown.child("descriptor_tag")), SectionWriter::ToHex({tagExtension})) << name;
+      EXPECT_EQ(Text(unknown.child("descriptor_data")), data) << name;
+      // The next descriptor starts right behind the last byte shown.
+      const std::string tagPos = unknown.child("descriptor_tag").attribute("pos").value();
+      const std::string nextPos = loop.child("private_data_specifier_desc").first_child().attribute("pos").value();
+      EXPECT_EQ(std::stoi(nextPos), std::stoi(tagPos) + length) << name;
+      EXPECT_EQ(Text(At(loop, {"private_data_specifier_desc", "data"})), "00000028") << name;
+    }
+  }
+}
+
 // A T2 delivery system descriptor (EN 300 468) carries cells up to its
 // descriptor_len: each is a cell_info_loop element of its own, and the bytes
 // of a later cell are never read as another extension descriptor.
