@@ -42,6 +42,8 @@ class TDPD {
   static std::string ReplaceDvbNewlines(const std::string& S);
   // A DVB-coded string (hex digits, EN 300 468 Annex A table selection) as
   // UTF-16; empty when the table is not served. False on a byte that is not hex.
+  // Of the control codes 0x80-0x9F (0xE080-0xE09F in two-byte tables and
+  // UTF-8) only the line break stays, as CR LF or LF; the others are left out.
   static bool DecodeDvbText(const std::string& HexText, std::u16string& W);
   // -- end text helpers --
 

@@ -66,6 +66,9 @@ bool TDPD::CellFrequencyLinkRepeatCount(int32_t, int32_t& Count) noexcept {
 bool TDPD::CellDataEntryRepeatCount(int32_t, int32_t& Count) noexcept {
   return ConstantRepeatCount(255, Count);
 }
+bool TDPD::CellInfoLoopRepeatCount(int32_t, int32_t& Count) noexcept {
+  return ConstantRepeatCount(255, Count);
+}
 bool TDPD::MultilingualNetworkNameDescDataLoopMultilingualNetworkNameRepeatCount(int32_t, int32_t& Count) noexcept {
   return ConstantRepeatCount(255, Count);
 }

@@ -1206,7 +1206,7 @@ bool TDPD::UnknownExtDescriptorDescriptorDataSelect(int32_t Value, bool& Match) 
   return SelectIfGreater(Value, 1, Match);
 }
 bool TDPD::UnknownExtDescriptorSelect(int32_t Value, bool& Match) noexcept {
-  return SelectIfGreater(Value, 11, Match);
+  return SelectIfGreater(Value, 0, Match);
 }
 bool TDPD::ImageIconDescriptorDescriptorDataSelect(int32_t Value, bool& Match) noexcept {
   return SelectIfGreater(Value, 1, Match);

@@ -36,6 +36,22 @@ constexpr std::array<uint8_t, 256> Hamming84DecodeTable = MakeHamming84DecodeTab
 
 constexpr char kDvbNewline = static_cast<char>(0x8A);
 
+// 0x80-0x9F are control codes in the single-byte tables (emphasis on and off,
+// the line break 0x8A, the rest reserved or user-defined), no characters.
+std::string DropDvbControlCodes(const std::string& S) {
+  std::string out;
+  out.reserve(S.size());
+  for (char c : S) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80 || code > 0x9F || c == kDvbNewline) out += c;
+  }
+  return out;
+}
+
+// The same control codes in the two-byte tables and in UTF-8.
+constexpr char16_t kWideDvbNewline = 0xE08A;
+bool IsWideDvbControlCode(char16_t c) { return c >= 0xE080 && c <= 0xE09F; }
+
 }  // namespace
 
 std::string TDPD::PadTwoDigits(const std::string& S) {
@@ -118,7 +134,7 @@ bool TDPD::DecodeDvbText(const std::string& HexText, std::u16string& W) {
   if (first >= 0x20) {
     // Default table: every byte is a character, the first included. The
     // ANSI code page maps bytes one to one, so newlines can be replaced first.
-    W = AnsiToWide(ReplaceDvbNewlines(bytes), platform::kAnsiCodePage);
+    W = AnsiToWide(ReplaceDvbNewlines(DropDvbControlCodes(bytes)), platform::kAnsiCodePage);
     return true;
   }
 
@@ -137,16 +153,27 @@ bool TDPD::DecodeDvbText(const std::string& HexText, std::u16string& W) {
   }
 
   if (codePage != 0) {
-    W = AnsiToWide(ReplaceDvbNewlines(chars), codePage);
+    // GB 2312 codes its characters in two bytes from 0xA1 up: no control codes.
+    W = AnsiToWide(ReplaceDvbNewlines(codePage == platform::kGb2312CodePage ? chars : DropDvbControlCodes(chars)),
+                   codePage);
   } else if (first == 0x11 || first == 0x12 || first == 0x14) {
-    // Big-endian 16-bit codes; the DVB CR/LF code 0xE08A becomes LF alone.
+    // Big-endian 16-bit codes; the DVB CR/LF code 0xE08A becomes LF alone
+    // and the other control codes are left out.
     W.reserve(chars.size() / 2);
     for (size_t i = 0; i + 1 < chars.size(); i += 2) {
       const unsigned high = static_cast<unsigned char>(chars[i]), low = static_cast<unsigned char>(chars[i + 1]);
-      W += (high == 0xE0 && low == 0x8A) ? u'\n' : static_cast<char16_t>((high << 8) | low);
+      const auto code = static_cast<char16_t>((high << 8) | low);
+      if (code == kWideDvbNewline) W += u'\n';
+      else if (!IsWideDvbControlCode(code)) W += code;
     }
   } else if (first == 0x15) {
-    W = AnsiToWide(chars, platform::kUtf8CodePage);
+    // Control codes as in the two-byte tables; CR/LF in full here.
+    const std::u16string text = AnsiToWide(chars, platform::kUtf8CodePage);
+    W.reserve(text.size());
+    for (char16_t c : text) {
+      if (c == kWideDvbNewline) W += u"\r\n";
+      else if (!IsWideDvbControlCode(c)) W += c;
+    }
   }
   return true;
 }

@@ -9,6 +9,21 @@ namespace {
 
 constexpr double kTP1 = 224e-6;  // P1 symbol at 8 MHz, seconds
 
+// Frame timing in whole elementary periods T.
+constexpr int64_t kP1Periods = 2048;
+constexpr int64_t kMaxFrameMicroseconds = 250000;
+
+// T in microseconds as Num / Den: 7/64 at 8 MHz, 7/(8 x MHz) from 5 to
+// 10 MHz, 71/131 at 1.7 MHz.
+struct TPeriod {
+  int64_t Num = 0, Den = 0;
+};
+bool ElementaryPeriod(int32_t BandwidthKHz, TPeriod& T) {
+  if (BandwidthItem(BandwidthKHz) < 0) return false;
+  T = BandwidthKHz == 1700 ? TPeriod{71, 131} : TPeriod{7, 8 * int64_t{BandwidthKHz} / 1000};
+  return true;
+}
+
 // L1 sizing with fixed figures: 213 L1-post bits, at most 7032 information
 // bits per L1-post block, 168 BCH + 9000 LDPC parity bits before puncturing
 // by 6/5, and 1840 cells of L1-pre.
@@ -40,11 +55,18 @@ double ScaleDuration(double Seconds8MHz, int32_t BandwidthKHz) {
   return Seconds8MHz * 8 / static_cast<double>(BandwidthMHz(BandwidthKHz));
 }
 
-int32_t MaxFrameLength(int32_t LF8, int32_t BandwidthKHz) {
-  if (LF8 <= 0) return 0;
-  if (BandwidthKHz == 1700) return static_cast<int32_t>(int64_t{LF8} * 917 / 4544);
-  if (BandwidthItem(BandwidthKHz) < 0) return 0;
-  return static_cast<int32_t>(std::floor(static_cast<double>(BandwidthMHz(BandwidthKHz)) * LF8 / 8));
+int32_t MaxFrameLength(int FFT, int Guard, int32_t BandwidthKHz) {
+  if (GetMaxLF(FFT, Guard) < 0) return -1;
+  TPeriod T;
+  if (!ElementaryPeriod(BandwidthKHz, T)) return 0;
+  // T_u is the FFT size in periods; the guard fraction is k / 2^n with n at
+  // most 8, so T_g is a whole number of periods too and the double exact.
+  const int64_t usefulPeriods = int64_t{1024} << (FFT - 1);
+  const int64_t symbolPeriods = usefulPeriods + static_cast<int64_t>(usefulPeriods * GuardFraction(Guard));
+  // (2048 + L x T_S) x Num / Den <= 250000, solved for the largest whole L.
+  int64_t L = (kMaxFrameMicroseconds * T.Den - kP1Periods * T.Num) / (symbolPeriods * T.Num);
+  if (FFT == kFFT32K && L % 2 != 0) --L;
+  return static_cast<int32_t>(L);
 }
 
 void Calculate(const TT2Params& Params, TT2Calculation& Result) {
@@ -53,8 +75,7 @@ void Calculate(const TT2Params& Params, TT2Calculation& Result) {
   Result.MaxSymbols = Result.BestSymbols = -1;
   Result.SymbolStep = 1;
 
-  const int32_t LF8 = GetMaxLF(Params.FFT, Params.Guard);
-  if (LF8 < 0) {
+  if (GetMaxLF(Params.FFT, Params.Guard) < 0) {
     Result.Outcome = TT2Outcome::NoMaxLF;
     return;
   }
@@ -68,7 +89,7 @@ void Calculate(const TT2Params& Params, TT2Calculation& Result) {
     Result.Outcome = TT2Outcome::NoCells;
     return;
   }
-  const int32_t LF = MaxFrameLength(LF8, Params.BW);
+  const int32_t LF = MaxFrameLength(Params.FFT, Params.Guard, Params.BW);
   if (LF <= 0) {
     Result.Outcome = TT2Outcome::NoSymbol;
     return;

@@ -6,6 +6,8 @@
 // Timing: the durations are those of 8 MHz scaled by 8 / bandwidth in MHz,
 // except at 1.7 MHz, whose elementary period is 71/131 us against 7/64 us at
 // 8 MHz (scale 4544/917). P1 lasts 2048 elementary periods, so it scales too.
+// The longest frame is the longest that lasts at most 250 ms, counted in
+// whole elementary periods at every bandwidth.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +41,7 @@ struct TT2Calculation {
   int64_t NetRate = -1;     // belonging to GrossRate
   int64_t MinSymbols = -1;  // smallest symbol count offered: 3 for 32K, 7 otherwise
   int64_t MaxBlocks = -1;   // FEC blocks of the best frame length
-  int32_t MaxSymbols = -1;  // LF - 1 (for 32K with an odd LF this count has no row)
+  int32_t MaxSymbols = -1;  // LF - 1
   int32_t BestSymbols = -1;
   int32_t SymbolStep = 1;   // 32K frames have an even length, so their counts step by 2
   std::vector<TT2RateRow> Rows;  // longest frame first
@@ -66,9 +68,10 @@ int FindRow(const std::vector<TT2RateRow>& Rows, int32_t Symbols);
 // saturates outside the 64-bit range, NaN gives 0.
 using platform::RoundHalfEven;
 
-// Longest frame at this bandwidth for the 8 MHz longest frame LF8; 0 for a
-// bandwidth that is not one of the list.
-int32_t MaxFrameLength(int32_t LF8, int32_t BandwidthKHz);
+// Longest frame L_F (OFDM symbols after P1, P2 included) with T_P1 + L_F x T_S
+// at most 250 ms at this bandwidth; even for 32K, as at 8 MHz. -1 when the FFT
+// size does not allow the guard interval, 0 for a bandwidth not in the list.
+int32_t MaxFrameLength(int FFT, int Guard, int32_t BandwidthKHz);
 // An 8 MHz duration at this bandwidth; 0 for a bandwidth not in the list.
 double ScaleDuration(double Seconds8MHz, int32_t BandwidthKHz);
 

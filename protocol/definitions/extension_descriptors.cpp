@@ -40,7 +40,7 @@ std::span<const TFieldRow> ExtensionDescriptorFields() noexcept {
     {.Struct = 358, .Id = 1944, .Name = "transmission_mode", .Bits = 3, .Type = ftBinary, .Interpret = &TDPD::T2TransmissionModeText},
     {.Struct = 358, .Id = 1945, .Name = "other_frequency_flag", .Bits = 1, .Type = ftBinary},
     {.Struct = 358, .Id = 1946, .Name = "tfs_flag", .Bits = 1, .Type = ftBinary, .Interpret = &TDPD::T2TfsFlagText},
-    {.Struct = 358, .Id = 1956, .Name = "cell_info_loop", .Type = ftStructure, .Sub = 359, .SelectField = 1934, .Select = &TDPD::CellInfoLoopSelect},
+    {.Struct = 358, .Id = 1956, .Name = "cell_info_loop", .Type = ftStructure, .Sub = 359, .SelectField = 1934, .Select = &TDPD::CellInfoLoopSelect, .RepeatField = 1934, .Repeat = &TDPD::CellInfoLoopRepeatCount},
     // 359 T2_delivery_system_descriptor_cell_loop
     {.Struct = 359, .Id = 1947, .Name = "cell_id", .Bits = 16, .Type = ftInteger, .Interpret = &TDPD::T2CellIdText},
     {.Struct = 359, .Id = 1950, .Name = "frequency_loop", .Type = ftStructure, .Sub = 360, .SelectField = 1946, .Select = &TDPD::FrequencyLoopSelect},

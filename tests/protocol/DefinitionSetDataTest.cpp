@@ -73,6 +73,7 @@ const TFieldRepeatCountEvent RepeatCountConverters[] = {
     &TDPD::CellFrequencyLinkDescDataSubcellInfoLoopRepeatCount,
     &TDPD::CellFrequencyLinkRepeatCount,
     &TDPD::CellIdRepeatCount,
+    &TDPD::CellInfoLoopRepeatCount,
     &TDPD::CellListEntryRepeatCount,
     &TDPD::ContentDataRepeatCount,
     &TDPD::CountryCodeRepeatCount,
@@ -199,8 +200,8 @@ TEST_F(DefinitionSetData, PublishedFigures) {
       {"presence tests", 286, [](const TFieldDef& f) { return On(f.Selective) && f.SelectFieldId > 0; }},
       {"alternatives by tag", 173, [](const TFieldDef& f) { return On(f.Selective) && f.SelectFieldId == 0; }},
       {"interpreters", 510, [](const TFieldDef& f) { return On(f.Interpreted); }},
-      {"repeated", 64, [](const TFieldDef& f) { return On(f.Repeated); }},
-      {"repeated structures", 54, [](const TFieldDef& f) { return On(f.Repeated) && f.TypeCode == ftStructure; }},
+      {"repeated", 65, [](const TFieldDef& f) { return On(f.Repeated); }},
+      {"repeated structures", 55, [](const TFieldDef& f) { return On(f.Repeated) && f.TypeCode == ftStructure; }},
       {"\"X\" texts", 7, [](const TFieldDef& f) { return On(f.HideRaw); }},
       {"help annotations", 14, [](const TFieldDef& f) { return !f.Annotation.empty(); }},
   };
@@ -390,11 +391,11 @@ TEST_F(DefinitionSetData, EveryCallbackIsBoundOnceInItsOwnSlot) {
     note(repeats, f->OnRepeatCount);
   }
   // TDPD declares 510 interpreters, 243 length converters, 417 selection
-  // predicates and 64 repeat-count converters: each bound exactly once.
+  // predicates and 65 repeat-count converters: each bound exactly once.
   EXPECT_EQ(interpreters.Entries.size(), 510u);
   EXPECT_EQ(lengths.Entries.size(), 243u);
   EXPECT_EQ(selects.Entries.size(), 417u);
-  EXPECT_EQ(repeats.Entries.size(), 64u);
+  EXPECT_EQ(repeats.Entries.size(), 65u);
   for (const auto& e : interpreters.Entries) EXPECT_EQ(e.second, 1);
   for (const auto& e : lengths.Entries) EXPECT_EQ(e.second, 1);
   for (const auto& e : selects.Entries) EXPECT_EQ(e.second, 1);
@@ -402,7 +403,7 @@ TEST_F(DefinitionSetData, EveryCallbackIsBoundOnceInItsOwnSlot) {
 
   TTally<TFieldRepeatCountEvent> declared;
   for (TFieldRepeatCountEvent m : RepeatCountConverters) declared.Add(m);
-  ASSERT_EQ(declared.Entries.size(), 64u);
+  ASSERT_EQ(declared.Entries.size(), 65u);
   for (const auto& e : repeats.Entries) EXPECT_TRUE(declared.Has(e.first)) << "an OnRepeatCount slot holds a length converter";
   for (const auto& e : lengths.Entries) EXPECT_FALSE(declared.Has(e.first)) << "an OnLength slot holds a repeat-count converter";
 }

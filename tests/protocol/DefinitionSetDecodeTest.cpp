@@ -479,6 +479,108 @@ TEST(DefinitionSetDecode, ExtensionDescriptorKeepsToItsLength) {
             "00000028");
 }
 
+// An extension descriptor whose tag extension the set does not know shows its
+// bytes as unknown_ext_descriptor, however short it is.
+TEST(DefinitionSetDecode, UnknownExtensionDescriptorKeepsEveryByte) {
+  for (const uint8_t tagExtension : {0x0C, 0x7F}) {
+    for (const int length : {1, 2, 11, 12}) {
+      std::vector<uint8_t> body{tagExtension};
+      for (int i = 1; i < length; ++i) body.push_back(static_cast<uint8_t>(0xA0 + i));
+      const std::string data = SectionWriter::ToHex(std::vector<uint8_t>(body.begin() + 1, body.end()));
+      const std::string name = "tag extension " + std::to_string(tagExtension) + ", length " + std::to_string(length);
+      const std::vector<uint8_t> descriptor = Join({{0x7F, static_cast<uint8_t>(length)}, body});
+      const auto doc = DecodeRoot(2, Nit({}, TsEntry(1, Join({descriptor, kPrivateDataSpecifier}))));
+      EXPECT_FALSE(doc->Error) << name;
+      const pugi::xml_node loop = At(doc->Root(), {"NIT_Infos", "ts_loop", "TS_loop_entry", "descriptor"});
+      EXPECT_EQ(Children(loop), "Extended_descriptor private_data_specifier_desc") << name;
+      const pugi::xml_node unknown = At(loop, {"Extended_descriptor", "unknown_ext_descriptor"});
+      EXPECT_EQ(Children(loop.child("Extended_descriptor")), "descriptor_tag descriptor_len unknown_ext_descriptor")
+          << name;
+      EXPECT_EQ(Children(unknown), length > 1 ? "descriptor_tag descriptor_data" : "descriptor_tag") << name;
+      EXPECT_EQ(Text(unknown.child("descriptor_tag")), SectionWriter::ToHex({tagExtension})) << name;
+      EXPECT_EQ(Text(unknown.child("descriptor_data")), data) << name;
+      // The next descriptor starts right behind the last byte shown.
+      const std::string tagPos = unknown.child("descriptor_tag").attribute("pos").value();
+      const std::string nextPos = loop.child("private_data_specifier_desc").first_child().attribute("pos").value();
+      EXPECT_EQ(std::stoi(nextPos), std::stoi(tagPos) + length) << name;
+      EXPECT_EQ(Text(At(loop, {"private_data_specifier_desc", "data"})), "00000028") << name;
+    }
+  }
+}
+
+// A T2 delivery system descriptor (EN 300 468) carries cells up to its
+// descriptor_len: each is a cell_info_loop element of its own, and the bytes
+// of a later cell are never read as another extension descriptor.
+TEST(DefinitionSetDecode, T2DescriptorWithSeveralCells) {
+  // tag extension 4, plp_id 05, T2_system_id 8001, SISO 8 MHz 1/128 32k; tfs_flag last.
+  const std::string tfs0 = "04" "05" "8001" "03" "94";
+  const std::string tfs1 = "04" "05" "8001" "03" "95";
+  struct Case {
+    const char* Name;
+    std::string Body;
+    // Per cell: cell_id text and the cell's children.
+    std::vector<std::pair<const char*, const char*>> Cells;
+  };
+  const char* plain = "cell_id centre_frequency subcell_info_loop_length";
+  const Case cases[] = {
+      {"one cell", tfs0 + "0001" "02D34440" "00", {{"0001", plain}}},
+      {"two cells: the second is no image icon descriptor",
+       tfs0 + "0001" "02D34440" "00" + "0002" "02FAF080" "00", {{"0001", plain}, {"0002", plain}}},
+      {"three cells with 0, 1 and 2 subcells",
+       tfs0 + "0001" "02D34440" "00" + "0002" "02E593C0" "05" "01" "02D34440" +
+           "0003" "02FAF080" "0A" "01" "02D34440" "02" "02E593C0",
+       {{"0001", plain},
+        {"0002", "cell_id centre_frequency subcell_info_loop_length subcell_info_loop"},
+        {"0003", "cell_id centre_frequency subcell_info_loop_length subcell_info_loop subcell_info_loop"}}},
+      {"time-frequency slicing: frequency loops of one and three",
+       tfs1 + "0001" "04" "02D34440" "00" + "0002" "0C" "02D34440" "02E593C0" "02FAF080" "05" "01" "02E593C0",
+       {{"0001", "cell_id frequency_loop subcell_info_loop_length"},
+        {"0002", "cell_id frequency_loop subcell_info_loop_length subcell_info_loop"}}},
+      {"a second cell cut short by descriptor_len", tfs0 + "0001" "02D34440" "00" + "0002" "02FA",
+       {{"0001", plain}, {"0002", "cell_id centre_frequency"}}},
+  };
+  for (const Case& c : cases) {
+    const auto d = DecodeRoot(2, Nit({}, TsEntry(1, Join({Desc(0x7F, c.Body), kPrivateDataSpecifier}))));
+    EXPECT_FALSE(d->Error) << c.Name;
+    const pugi::xml_node loop = At(d->Root(), {"NIT_Infos", "ts_loop", "TS_loop_entry", "descriptor"});
+    EXPECT_EQ(Children(loop), "Extended_descriptor private_data_specifier_desc") << c.Name;
+    EXPECT_EQ(Text(At(loop, {"private_data_specifier_desc", "data"})), "00000028") << c.Name;
+    const pugi::xml_node ext = loop.child("Extended_descriptor");
+    EXPECT_EQ(Children(ext), "descriptor_tag descriptor_len T2_delivery_system_descriptor") << c.Name;
+    const pugi::xml_node data = At(ext, {"T2_delivery_system_descriptor", "descriptor_data"});
+    std::string expected = "SISO_MISO bandwidth reserved guard_interval transmission_mode other_frequency_flag tfs_flag";
+    for (size_t i = 0; i < c.Cells.size(); ++i) expected += " cell_info_loop";
+    EXPECT_EQ(Children(data), expected) << c.Name;
+    pugi::xml_node cell = data.child("cell_info_loop");
+    for (const auto& [id, children] : c.Cells) {
+      ASSERT_TRUE(cell) << c.Name;
+      EXPECT_EQ(Text(cell.child("cell_id")), id) << c.Name;
+      EXPECT_EQ(Children(cell), children) << c.Name << " cell " << id;
+      cell = cell.next_sibling("cell_info_loop");
+    }
+  }
+
+  // The figures of the cells, each read in its own cell.
+  const auto d = DecodeRoot(2, Nit({}, TsEntry(1, Desc(0x7F, cases[3].Body))));
+  const pugi::xml_node data = At(d->Root(), {"NIT_Infos", "ts_loop", "TS_loop_entry", "descriptor",
+                                             "Extended_descriptor", "T2_delivery_system_descriptor", "descriptor_data"});
+  const pugi::xml_node first = data.child("cell_info_loop");
+  const pugi::xml_node second = first.next_sibling("cell_info_loop");
+  EXPECT_EQ(Children(first.child("frequency_loop")), "frequency_loop_len centre_frequency");
+  EXPECT_EQ(Children(second.child("frequency_loop")),
+            "frequency_loop_len centre_frequency centre_frequency centre_frequency");
+  EXPECT_EQ(Dr(second.child("frequency_loop").last_child()), "500.000.000 Hz");
+  ExpectLeaves(second.child("subcell_info_loop"), {{{"cell_id_extension"}, "01", nullptr},
+                                                   {{"transposer_frequency"}, "02E593C0", "486.000.000 Hz"}});
+  // The cut cell keeps the two bytes it has, inside the descriptor.
+  const auto cut = DecodeRoot(2, Nit({}, TsEntry(1, Join({Desc(0x7F, cases[4].Body), kPrivateDataSpecifier}))));
+  const pugi::xml_node last = At(cut->Root(), {"NIT_Infos", "ts_loop", "TS_loop_entry", "descriptor",
+                                               "Extended_descriptor", "T2_delivery_system_descriptor",
+                                               "descriptor_data"}).last_child();
+  EXPECT_EQ(Text(last.child("centre_frequency")), "02FA");
+  EXPECT_EQ(std::string(last.child("centre_frequency").attribute("datlen").value()), "16");
+}
+
 // ---------------------------------------------------------------------------
 // SDT, EIT, TDT, TOT
 

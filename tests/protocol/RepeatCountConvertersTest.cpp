@@ -30,7 +30,7 @@ TEST(RepeatCountConverters, PublishedCountOfDistinctMembersEachAnsweringTrue) {
   for (const auto& m : kDivided) all.push_back({m.name, m.fn});
   for (const auto& m : kReduced) all.push_back({m.name, m.fn});
 
-  EXPECT_EQ(all.size(), 64u);
+  EXPECT_EQ(all.size(), 65u);
   ExpectDistinct(all);
 
   TDPD d;

@@ -24,6 +24,7 @@ inline const Constant kConstant[] = {
     {M(CellListEntryRepeatCount), 255},
     {M(CellFrequencyLinkRepeatCount), 255},
     {M(CellDataEntryRepeatCount), 255},
+    {M(CellInfoLoopRepeatCount), 255},
     {M(MultilingualNetworkNameDescDataLoopMultilingualNetworkNameRepeatCount), 255},
     {M(MultilingualComponentRepeatCount), 255},
     {M(MultilingualServiceNameDescDataLoopMultilingualNetworkNameRepeatCount), 255},

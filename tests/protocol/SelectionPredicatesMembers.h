@@ -400,7 +400,7 @@ inline const Threshold kGreater[] = {
     {M(CellInfoLoopSelect), 7},
     {M(T2DeliverySystemDescriptorDescriptorDataSelect), 5},
     {M(UnknownExtDescriptorDescriptorDataSelect), 2},
-    {M(UnknownExtDescriptorSelect), 12},
+    {M(UnknownExtDescriptorSelect), 1},
     {M(ImageIconDescriptorDescriptorDataSelect), 2},
     {M(CpcmDeliverySignallingDescriptorDescriptorDataSelect), 2},
     {M(CPDescriptorDescriptorDataSelect), 2},

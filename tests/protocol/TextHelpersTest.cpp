@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "protocol/ProtocolData.h"
@@ -119,7 +120,7 @@ TEST(TextHelpers, DecodeDvbTextChoosesTheCharacterTable) {
   struct Case { const char* name; const char* hex; std::u16string expected; };
   const Case cases[] = {
       {"default table", "414243", u"ABC"},
-      {"default table is Windows-1252", "80E4", u"€ä"},
+      {"default table: 0x80 is a control code, not the euro sign", "80E4", u"ä"},
       {"default table newline", "418A42", u"A\r\nB"},
       {"table byte alone", "05", u""},
       {"8859-9 by first byte", "0541", u"A"},
@@ -158,6 +159,47 @@ TEST(TextHelpers, DecodeDvbTextChoosesTheCharacterTable) {
     std::u16string w = u"stale";
     EXPECT_TRUE(TDPD::DecodeDvbText(c.hex, w)) << c.name;
     EXPECT_EQ(w, c.expected) << c.name;
+  }
+}
+
+// EN 300 468 Annex A: 0x80-0x9F are control codes in the single-byte tables,
+// 0xE080-0xE09F in the two-byte tables and UTF-8. Only the line break shows.
+TEST(TextHelpers, DecodeDvbTextLeavesOutControlCodes) {
+  struct Case { const char* name; const char* hex; std::u16string expected; };
+  const Case cases[] = {
+      {"default table emphasis", "8642696787205456", u"Big TV"},
+      {"default table emphasis around a newline", "41868A8742", u"A\r\nB"},
+      {"8859-5 emphasis", "0186BF87D0", u"Па"},
+      {"8859-7 newline between control codes", "03C1898A9FC2", u"Α\r\nΒ"},
+      {"8859-1 by three bytes", "1000018641879F", u"A"},
+      {"two-byte table emphasis", "11E0860041E087", u"A"},
+      {"two-byte table first and last control code", "11E0800041E09F0042", u"AB"},
+      {"two-byte table newline stays LF", "11E086E08AE087", u"\n"},
+      {"two-byte table codes beside the range", "11E07FE0A0", u"\uE07F\uE0A0"},
+      {"two-byte table 0x12", "12E086AC00E087", u"\uAC00"},
+      {"two-byte table 0x14", "14E0864E2DE087", u"中"},
+      {"UTF-8 emphasis", "15EE828641EE8287", u"A"},
+      {"UTF-8 newline code", "1541EE828A42", u"A\r\nB"},
+      {"UTF-8 codes beside the range", "15EE81BFEE82A0", u"\uE07F\uE0A0"},
+      {"GB 2312 unchanged", "13D6D0CEC4", u"中文"},
+  };
+  for (const Case& c : cases) {
+    std::u16string w;
+    EXPECT_TRUE(TDPD::DecodeDvbText(c.hex, w)) << c.name;
+    EXPECT_EQ(w, c.expected) << c.name;
+  }
+
+  // Every control code in every kind of single-byte table.
+  struct Table { const char* name; const char* prefix; };
+  const Table tables[] = {{"default", ""}, {"8859-9 by first byte", "05"}, {"8859-2 by three bytes", "100002"}};
+  for (const Table& t : tables) {
+    for (int code = 0x80; code <= 0x9F; ++code) {
+      char hex[32];
+      std::snprintf(hex, sizeof hex, "%s41%02X42", t.prefix, code);
+      std::u16string w;
+      EXPECT_TRUE(TDPD::DecodeDvbText(hex, w));
+      EXPECT_EQ(w, code == 0x8A ? u"A\r\nB" : u"AB") << t.name << " " << code;
+    }
   }
 }
 

@@ -75,8 +75,8 @@ TEST(T2Calculate, WorkedFigures) {
        269, 275, 228, 39265590, 59227426, {275, 228, 39265590}},
       {"1K 1/4 PP5 QPSK 1/2 16K", Params(1, 1, 5, false, 1, 4, 1), 1777, 1750, 176, 4986681, 11620286,
        {1783, 179, 4977951}},
-      {"largest case: 1K 1/16 at 10 MHz", Params(1, 5, 5, false, 1, 4, 1, 10000), 2615, 2552, 257, 7345731,
-       17117498, {2621, 263, 7319547}},
+      {"largest case: 1K 1/16 at 10 MHz", Params(1, 5, 5, false, 1, 4, 1, 10000), 2617, 2552, 257, 7345731,
+       17117498, {2623, 264, 7341782}},
   };
   for (const WorkedCase& c : cases) {
     TT2Calculation r;
@@ -201,19 +201,84 @@ TEST(T2Calculate, NoModulationCountsAsQpsk) {
   EXPECT_EQ(none.Rows.size(), qpsk.Rows.size());
 }
 
-TEST(T2Calculate, OddLongestThirtyTwoKFrameHasNoRow) {
+TEST(T2Calculate, LongestThirtyTwoKFrameIsEvenAndHasItsRow) {
   TT2Calculation r;
   Calculate(With(FirstExample(), [](TT2Params& p) { p.BW = 7000; }), r);
   ASSERT_TRUE(r.Valid());
-  EXPECT_EQ(r.MaxSymbols, 58);  // LF 59
+  EXPECT_EQ(r.MaxSymbols, 59);  // L_F 60 lasts 247.9 ms
+  EXPECT_EQ(r.Rows.front().Symbols, 59);
+  EXPECT_EQ(FindRow(r.Rows, 59), 0);
   EXPECT_EQ(FindRow(r.Rows, 58), -1);
-  EXPECT_EQ(r.Rows.front().Symbols, 57);
-  EXPECT_EQ(FindRow(r.Rows, 57), 0);
   EXPECT_EQ(FindRow(r.Rows, 2), -1);
 }
 
+// The longest frame lasts at most 250 ms and one frame length more (two for
+// 32K, whose frames are even) would not, at every bandwidth; the 8 MHz
+// lengths are those of the 8 MHz table.
+TEST(T2MaxFrameLength, LongestFrameWithin250Ms) {
+  struct Bandwidth { int32_t kHz; int64_t num, den; };  // elementary period num/den us
+  const Bandwidth bandwidths[] = {{1700, 71, 131}, {5000, 7, 40}, {6000, 7, 48},
+                                  {7000, 1, 8},    {8000, 7, 64}, {10000, 7, 80}};
+  struct Guard { int64_t num, den; };
+  const Guard guards[] = {{1, 4}, {19, 128}, {1, 8}, {19, 256}, {1, 16}, {1, 32}, {1, 128}};
+  for (const Bandwidth& bw : bandwidths) {
+    for (int fft = 1; fft <= 6; ++fft) {
+      for (int guard = 1; guard <= 7; ++guard) {
+        const std::string where = std::to_string(bw.kHz) + " kHz FFT " + std::to_string(fft) + " guard " +
+                                  std::to_string(guard);
+        const int32_t L = MaxFrameLength(fft, guard, bw.kHz);
+        if (GetMaxLF(fft, guard) < 0) {
+          EXPECT_EQ(L, -1) << where;
+          continue;
+        }
+        const int64_t tu = int64_t{1024} << (fft - 1);
+        const int64_t ts = tu + tu * guards[guard - 1].num / guards[guard - 1].den;
+        // Whole-number comparison of (2048 + L x T_S) x T with 250,000 us.
+        const auto fits = [&](int64_t l) { return (2048 + l * ts) * bw.num <= 250000 * bw.den; };
+        const int step = fft == 6 ? 2 : 1;
+        EXPECT_TRUE(fits(L)) << where;
+        EXPECT_FALSE(fits(L + step)) << where;
+        EXPECT_EQ(L % step, 0) << where;
+        if (bw.kHz == 8000) {
+          EXPECT_EQ(L, GetMaxLF(fft, guard)) << where;
+        }
+      }
+    }
+  }
+
+  struct Case { const char* name; int fft, guard; int32_t kHz, expected; };
+  const Case cases[] = {
+      {"1.7 MHz 1K 1/4: 360 lasted 250.857 ms", 1, 1, 1700, 358},
+      {"1.7 MHz 32K 1/128: 13 is odd", 6, 7, 1700, 12},
+      {"5 MHz 1K 1/4: 1115 lasted 250.118 ms", 1, 1, 5000, 1114},
+      {"6 MHz 1K 1/4: 1338 lasted 250.059 ms", 1, 1, 6000, 1337},
+      {"7 MHz 1K 1/4: 1561 lasted 250.016 ms", 1, 1, 7000, 1560},
+      {"7 MHz 32K 1/128", 6, 7, 7000, 60},
+      {"10 MHz 1K 1/16", 1, 5, 10000, 2624},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaxFrameLength(c.fft, c.guard, c.kHz), c.expected) << c.name;
+}
+
+TEST(T2MaxFrameLength, AnyInputAnswersSoundly) {
+  const int codes[] = {INT32_MIN, -1, 0, 1, 6, 7, 8, INT32_MAX};
+  const int32_t bandwidths[] = {INT32_MIN, -8000, 0, 1, 1700, 4000, 8000, 8001, INT32_MAX};
+  for (int fft : codes)
+    for (int guard : codes)
+      for (int32_t bw : bandwidths) {
+        const int32_t L = MaxFrameLength(fft, guard, bw);
+        if (GetMaxLF(fft, guard) < 0) {
+          EXPECT_EQ(L, -1) << fft << " " << guard << " " << bw;
+        } else if (BandwidthItem(bw) < 0) {
+          EXPECT_EQ(L, 0) << fft << " " << guard << " " << bw;
+        } else {
+          EXPECT_GT(L, 0) << fft << " " << guard << " " << bw;
+        }
+      }
+}
+
 // Durations scale with the elementary period: 7/64 us at 8 MHz, 8/bandwidth
-// times that at 5 to 10 MHz and 71/131 us at 1.7 MHz. P1 scales likewise.
+// times that at 5 to 10 MHz and 71/131 us at 1.7 MHz. P1 scales likewise; the
+// longest frame is the longest even one within 250 ms.
 TEST(T2Calculate, TimingFollowsTheElementaryPeriod) {
   struct Case {
     int32_t bw;
@@ -221,12 +286,12 @@ TEST(T2Calculate, TimingFollowsTheElementaryPeriod) {
     int32_t longestFrame;
   };
   const Case cases[] = {
-      {1700, 71.0 / 131, 13},  // 68 x 917/4544 = 13.7; the 8/1.7 scaling would give 14
+      {1700, 71.0 / 131, 12},  // 13.9 frames fit in 250 ms, and 32K frames are even
       {5000, 7.0 / 64 * 8 / 5, 42},
-      {6000, 7.0 / 64 * 8 / 6, 51},
-      {7000, 7.0 / 64 * 8 / 7, 59},
+      {6000, 7.0 / 64 * 8 / 6, 50},
+      {7000, 7.0 / 64 * 8 / 7, 60},
       {8000, 7.0 / 64, 68},
-      {10000, 7.0 / 64 * 8 / 10, 85},
+      {10000, 7.0 / 64 * 8 / 10, 86},
   };
   for (const Case& c : cases) {
     TT2Calculation r;
@@ -244,10 +309,10 @@ TEST(T2Calculate, TimingFollowsTheElementaryPeriod) {
       EXPECT_NEAR(static_cast<double>(row.NetRate), net, 2.0) << c.bw << " L " << L;
     }
   }
-  // 1K 1/16: 2098 x 917/4544 = 423.4.
+  // 1K 1/16: 422.08 frames fit in 250 ms.
   TT2Calculation r;
   Calculate(Params(1, 5, 1, false, 1, 4, 1, 1700), r);
-  EXPECT_EQ(r.MaxSymbols, 422);
+  EXPECT_EQ(r.MaxSymbols, 421);
 }
 
 TEST(T2CalcRates, FewerBlocksInAChosenFrame) {

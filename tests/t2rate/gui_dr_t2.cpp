@@ -399,7 +399,7 @@ class T2PageTest : public QObject {
     QVERIFY(!QFile::exists(IniPath()));
   }
 
-  // The largest case: 1K, guard 1/16, 10 MHz, 2,615 rows, calculated and
+  // The largest case: 1K, guard 1/16, 10 MHz, 2,617 rows, calculated and
   // shown in the table.
   void largestCaseStaysQuick() {
     Start();
@@ -408,7 +408,7 @@ class T2PageTest : public QObject {
     Calc().SetPP(1);
     Calc().SetBW(10000);
     Calc().SetGuard(5);
-    QCOMPARE(Calc().FRows.size(), size_t{2615});
+    QCOMPARE(Calc().FRows.size(), size_t{2617});
     // The best of three, so that a busy machine cannot fail it by itself.
     qint64 us = 0;
     for (int run = 0; run < 3; ++run) {
@@ -417,7 +417,7 @@ class T2PageTest : public QObject {
       Calc().Calculate();
       const qint64 t = timer.nsecsElapsed() / 1000;
       us = run == 0 ? t : std::min(us, t);
-      QCOMPARE(Table().NodeCount(), 2615);
+      QCOMPARE(Table().NodeCount(), 2617);
     }
     qInfo("Calculate with the table rebuilt: %lld us", static_cast<long long>(us));
     QVERIFY2(us < 20000, qPrintable(QStringLiteral("%1 us").arg(us)));

@@ -197,11 +197,11 @@ class T2DrFrameTest : public QObject {
     QCOMPARE(rowChanged_, 0);
   }
 
-  void oddThirtyTwoKMaximumHasNoRow() {
+  void evenThirtyTwoKCountHasNoRow() {
     Example();
     F().SetBW(7000);
-    QCOMPARE(F().LF_Label->text(), QStringLiteral("[3..58]"));
-    QCOMPARE(F().GetLF(), 51);
+    QCOMPARE(F().LF_Label->text(), QStringLiteral("[3..59]"));
+    QCOMPARE(F().GetLF(), 59);  // the longest frame is best
     const QString net = F().Netto_Edit->text();
     rowChanged_ = 0;
     F().LF_SpinEdit->SetValue(58);
@@ -339,7 +339,7 @@ class T2DrFrameTest : public QObject {
     QTest::keyClick(F().BW_ComboBox, Qt::Key_Up);  // 8 MHz -> 7 MHz
     QCOMPARE(F().GetBW(), 7000);
     QCOMPARE(calculated_, 1);
-    QCOMPARE(F().LF_Label->text(), QStringLiteral("[3..58]"));
+    QCOMPARE(F().LF_Label->text(), QStringLiteral("[3..59]"));
     QTest::mouseClick(F().Hem_CB, Qt::LeftButton);
     QVERIFY(F().GetHEM());
     QVERIFY(calculated_ >= 2);

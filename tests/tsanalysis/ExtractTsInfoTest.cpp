@@ -89,6 +89,14 @@ TEST_F(ExtractTsInfo, EachDeliverySystem) {
       {"DVB-T2", tswriter::T2Descriptor(), {6, "", "", "", "", ""}, 0},
       {"DVB-T2 with a terrestrial descriptor",
        Concat({tswriter::TerrestrialDescriptor(dvbt), tswriter::T2Descriptor()}), {6, "", "", "", "", ""}, 0},
+      {"DVB-T2 with three cells, then a terrestrial descriptor",
+       Concat({tswriter::ExtensionDescriptor(0x04, {0x00, 0x80, 0x01, 0x03, 0x48,                  // as T2Descriptor
+                                                    0x00, 0x01, 0x02, 0xD3, 0x44, 0x40, 0x00,        // cell 1
+                                                    0x00, 0x02, 0x02, 0xFA, 0xF0, 0x80, 0x05,        // cell 2 and
+                                                    0x01, 0x02, 0xE5, 0x93, 0xC0,                    // its subcell
+                                                    0x00, 0x03, 0x02, 0xE5, 0x93, 0xC0, 0x00}),      // cell 3
+               tswriter::TerrestrialDescriptor(dvbt)}),
+       {6, "", "", "", "", ""}, 0},
       {"terrestrial before satellite", Concat({tswriter::SatelliteDescriptor(dvbs), tswriter::TerrestrialDescriptor(dvbt)}),
        {3, "64QAM", "2/3", "", "1/4", "8 MHz"}, 19905883},
       {"satellite before cable", Concat({tswriter::CableDescriptor(dvbc), tswriter::SatelliteDescriptor(dvbs)}),
