@@ -51,34 +51,103 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   return true;
 }
 
-std::string Errno(int error) { return std::strerror(error); }
+// What failed, with the system's text for why: "what (reason)".
+std::string Reason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
-[[noreturn]] void WriteFailed(const std::string& fileName, int error) {
-  throw std::runtime_error("Unable to write to " + fileName + ": " + Errno(error));
+[[noreturn]] void WriteFailed(const std::string& fileName, const std::string& reason) {
+  throw std::runtime_error("Unable to write to " + fileName + ": " + reason);
 }
 
-// Creates every missing folder of path.
-void MakeFolders(const std::string& path) {
-  for (size_t pos = 1; pos <= path.size(); ++pos) {
-    if (pos < path.size() && path[pos] != '/') continue;
-    const std::string part = path.substr(0, pos);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;  // the write reports it
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// A file descriptor closed on every path.
+class TFd {
+ public:
+  explicit TFd(int fd = -1) : fd_(fd) {}
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() { Reset(); }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  int Close() {
+    const int rc = close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads the settings file into text. Returns why the file cannot be used,
+// or an empty string when it was read or does not exist.
+std::string ReadSettingsText(const std::string& fileName, std::string& text) {
+  const TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) {
+    // A file where a folder of the path should be: the settings file cannot
+    // exist, and the write says why it cannot be made.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return Reason("the file could not be read", errno);
+  }
+  struct stat st {};
+  if (fstat(fd.Get(), &st) == 0 && S_ISDIR(st.st_mode)) return Reason("the file could not be read", EISDIR);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd.Get(), buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0) {
+      return {};
+    } else if (errno != EINTR) {
+      return Reason("the file could not be read", errno);
+    }
   }
 }
 
-// A file descriptor that is closed, and a temporary file that is removed,
-// on every path that does not hand them over.
+// Creates every missing folder of path; the reason when one cannot be made.
+std::string MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos < path.size() && path[pos] != '/') continue;
+    const std::string part = path.substr(0, pos);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      return Reason("could not create the folder " + part, errno);
+  }
+  return {};
+}
+
+// Writes text to fd and flushes it to the disk; 0 or the error.
+int WriteAll(int fd, std::string_view text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return fsync(fd) != 0 ? errno : 0;
+}
+
+// A temporary file that is removed on every path that does not hand it over.
 class TTempFile {
  public:
   ~TTempFile() {
-    if (fd_ >= 0) close(fd_);
+    fd_.Reset();
     if (!name_.empty()) unlink(name_.c_str());
   }
   int Create(const std::string& base) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name = base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-      fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) {
+      fd_.Reset(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (fd_.Valid()) {
         name_ = std::move(name);
         return 0;
       }
@@ -86,17 +155,13 @@ class TTempFile {
     }
     return EEXIST;
   }
-  int Fd() const { return fd_; }
+  int Fd() const { return fd_.Get(); }
   const std::string& Name() const { return name_; }
-  int Close() {
-    const int rc = close(fd_);
-    fd_ = -1;
-    return rc;
-  }
+  int Close() { return fd_.Close(); }
   void Release() { name_.clear(); }
 
  private:
-  int fd_ = -1;
+  TFd fd_;
   std::string name_;
 };
 
@@ -104,30 +169,8 @@ class TTempFile {
 
 TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
   if (FileName_.empty()) return;
-  const int fd = open(FileName_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) ReadError_ = Errno(errno);
-    return;
-  }
   std::string text;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ReadError_ = Errno(EISDIR);
-  } else {
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        text.append(buffer, static_cast<size_t>(n));
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        ReadError_ = Errno(errno);
-        break;
-      }
-    }
-  }
-  close(fd);
+  ReadError_ = ReadSettingsText(FileName_, text);
   if (!ReadError_.empty()) return;
   size_t start = 0;
   while (start < text.size()) {
@@ -207,39 +250,30 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
 
 void TIniFile::UpdateFile() {
   if (FileName_.empty()) throw std::runtime_error("No settings file");
-  if (!ReadError_.empty())
-    throw std::runtime_error("Unable to write to " + FileName_ + ": the file could not be read (" + ReadError_ + ")");
+  if (!ReadError_.empty()) WriteFailed(FileName_, ReadError_);
   std::string text;
   for (const std::string& line : Lines_) text += line + "\n";
 
-  const size_t slash = FileName_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : FileName_.substr(0, slash == 0 ? 1 : slash);
-  if (slash != std::string::npos) MakeFolders(folder);
+  const std::string& target = FileName_;
+  const std::string folder = FolderOf(target);
+  if (target.find('/') != std::string::npos)
+    if (std::string reason = MakeFolders(folder); !reason.empty()) WriteFailed(FileName_, reason);
 
   TTempFile temp;
-  if (const int error = temp.Create(FileName_)) WriteFailed(FileName_, error);
+  if (const int error = temp.Create(target))
+    WriteFailed(FileName_, Reason("could not create a temporary file in " + folder, error));
   // Keep the permissions of the file being replaced.
   struct stat st {};
-  if (stat(FileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(temp.Fd(), text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      WriteFailed(FileName_, errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(temp.Fd()) != 0) WriteFailed(FileName_, errno);
-  if (temp.Close() != 0) WriteFailed(FileName_, errno);
-  if (rename(temp.Name().c_str(), FileName_.c_str()) != 0) WriteFailed(FileName_, errno);
+  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
+  int error = WriteAll(temp.Fd(), text);
+  if (error == 0 && temp.Close() != 0) error = errno;
+  if (error != 0) WriteFailed(FileName_, Reason("could not write the temporary file " + temp.Name(), error));
+  if (rename(temp.Name().c_str(), target.c_str()) != 0)
+    WriteFailed(FileName_, Reason("could not rename the temporary file " + temp.Name() + " to " + target, errno));
   temp.Release();
   // Make the rename itself durable; a failure here loses nothing already written.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
+  const TFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Valid()) fsync(dir.Get());
 }
 
 }  // namespace platform

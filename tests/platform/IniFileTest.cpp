@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/IniFile.h"
 
@@ -14,6 +22,63 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::TIniFile;
+
+// Runs body in a child process that is killed after `seconds`, so that a
+// reader that blocks or grows without end fails the test instead of holding
+// up the suite. Returns what body returned, or how the child ended.
+std::string InChild(const std::function<std::string()>& body, unsigned seconds = 10) {
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid < 0) return "no child process";
+  if (pid == 0) {
+    close(out[0]);
+    alarm(seconds);
+#ifndef ZELK_SANITIZED
+    // Endless reading ends in bad_alloc rather than in the machine's memory;
+    // the sanitizers need a large address space of their own.
+    const rlimit memory{size_t{1} << 30, size_t{1} << 30};
+    setrlimit(RLIMIT_AS, &memory);
+#endif
+    std::string result;
+    try {
+      result = body();
+    } catch (const std::exception& e) {
+      result = std::string("threw ") + e.what();
+    }
+    for (size_t done = 0; done < result.size();) {
+      const ssize_t n = write(out[1], result.data() + done, result.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(out[1]);
+  std::string result;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0) result.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status))
+    return WTERMSIG(status) == SIGALRM ? "took longer than " + std::to_string(seconds) + " s"
+                                       : "killed by signal " + std::to_string(WTERMSIG(status));
+  return result;
+}
+
+// What UpdateFile said, or "written".
+std::string UpdateMessage(TIniFile& ini) {
+  try {
+    ini.UpdateFile();
+    return "written";
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+}
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class IniFileTest : public ::testing::Test {
@@ -37,6 +102,14 @@ class IniFileTest : public ::testing::Test {
     size_t n = 0;
     for (auto it = fs::directory_iterator(dir_); it != fs::directory_iterator(); ++it) ++n;
     return n;
+  }
+  // Every path under the folder, links not followed.
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      paths.push_back(entry.path().lexically_relative(dir_).string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
   }
 
   fs::path dir_;
@@ -145,6 +218,47 @@ TEST_F(IniFileTest, FailedWritesLeaveEverythingAsItWas) {
   EXPECT_EQ(Get(Path("blocker")), "not a folder");
   EXPECT_TRUE(fs::is_directory(Path("zelk.ini")));
   EXPECT_EQ(FilesInDir(), 2u);
+}
+
+TEST_F(IniFileTest, FailuresSayWhatFailed) {
+  Put(Path("blocker"), "not a folder");
+  Put(Path("zelk.ini"), "[T2DR]\n");
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<void()> beforeUpdate;  // runs in the child, between reading and writing
+    std::string reason, ending;          // the message after "Unable to write to <path>: "
+  };
+  const Case cases[] = {
+      {"folder", Path("blocker/sub/zelk.ini"), [] {},
+       "could not create the folder " + Path("blocker/sub") + " (Not a directory)", ""},
+      {"temporary file", Path("blocker/zelk.ini"), [] {},
+       "could not create a temporary file in " + Path("blocker") + " (Not a directory)", ""},
+      {"writing", Path("zelk.ini"),
+       [] {
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit size{4, 4};
+         setrlimit(RLIMIT_FSIZE, &size);
+       },
+       "could not write the temporary file " + Path("zelk.ini.tmp"), " (File too large)"},
+      {"renaming", Path("zelk.ini"),
+       [&] {
+         fs::remove(Path("zelk.ini"));
+         fs::create_directory(Path("zelk.ini"));
+       },
+       "could not rename the temporary file " + Path("zelk.ini.tmp"), " to " + Path("zelk.ini") + " (Is a directory)"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = InChild([&] {
+      TIniFile ini(c.path);
+      ini.WriteInteger("T2DR", "FFT", 6);
+      c.beforeUpdate();
+      return UpdateMessage(ini);
+    });
+    const std::string start = "Unable to write to " + c.path + ": " + c.reason;
+    EXPECT_TRUE(message.starts_with(start) && message.ends_with(c.ending)) << c.name << ": " << message;
+  }
+  EXPECT_EQ(Tree(), (std::vector<std::string>{"blocker", "zelk.ini"}));  // no temporary file left
 }
 
 }  // namespace
