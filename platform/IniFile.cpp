@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -58,6 +59,9 @@ std::string Reason(const std::string& what, int error) { return what + " (" + st
   throw std::runtime_error("Unable to write to " + fileName + ": " + reason);
 }
 
+// Far beyond any real settings file; anything larger is not ours to parse.
+constexpr size_t kMaxFileSize = size_t{1} << 20;
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -89,7 +93,8 @@ class TFd {
 // Reads the settings file into text. Returns why the file cannot be used,
 // or an empty string when it was read or does not exist.
 std::string ReadSettingsText(const std::string& fileName, std::string& text) {
-  const TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a FIFO or a device cannot hold up the start.
+  const TFd fd(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) {
     // A file where a folder of the path should be: the settings file cannot
     // exist, and the write says why it cannot be made.
@@ -97,12 +102,19 @@ std::string ReadSettingsText(const std::string& fileName, std::string& text) {
     return Reason("the file could not be read", errno);
   }
   struct stat st {};
-  if (fstat(fd.Get(), &st) == 0 && S_ISDIR(st.st_mode)) return Reason("the file could not be read", EISDIR);
+  if (fstat(fd.Get(), &st) != 0) return Reason("the file could not be read", errno);
+  if (!S_ISREG(st.st_mode)) return "the file is not a regular file";
+  const std::string tooLarge = "the file is larger than 1 MiB";
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxFileSize) return tooLarge;
+  text.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = read(fd.Get(), buffer, sizeof buffer);
+    // One byte past the limit tells a file that grew since fstat.
+    const size_t want = std::min(sizeof buffer, kMaxFileSize + 1 - text.size());
+    const ssize_t n = read(fd.Get(), buffer, want);
     if (n > 0) {
       text.append(buffer, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) return tooLarge;
     } else if (n == 0) {
       return {};
     } else if (errno != EINTR) {

@@ -15,7 +15,9 @@ namespace platform {
 
 class TIniFile {
  public:
-  // A missing or unreadable file reads as empty.
+  // A missing file reads as empty. So does one that cannot be the settings
+  // file: unreadable, not a regular file once links are followed (a FIFO, a
+  // device), or larger than 1 MiB; UpdateFile then leaves it alone.
   explicit TIniFile(std::string FileName);
 
   // The key's decimal value; Default when the section or key is missing or

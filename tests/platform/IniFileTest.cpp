@@ -220,6 +220,50 @@ TEST_F(IniFileTest, FailedWritesLeaveEverythingAsItWas) {
   EXPECT_EQ(FilesInDir(), 2u);
 }
 
+// A FIFO or a device would block the start or never end; a huge file is
+// not a settings file. Each reads as defaults and is not replaced.
+TEST_F(IniFileTest, FilesThatCannotBeSettingsReadAsDefaultsAndAreLeftAlone) {
+  ASSERT_EQ(mkfifo(Path("fifo.ini").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Path("zero.ini"));
+  const std::string big = "[T2DR]\nFFT=1\n" + std::string((1 << 20) - 12, ';') + "\n";  // 1 MiB + 1
+  Put(Path("big.ini"), big);
+  fs::create_symlink("big.ini", Path("big-link.ini"));
+  fs::create_symlink("loop.ini", Path("loop.ini"));
+  const std::vector<std::string> before = Tree();
+  struct Case { const char* file; const char* reason; };
+  const Case cases[] = {
+      {"fifo.ini", "the file is not a regular file"},
+      {"zero.ini", "the file is not a regular file"},
+      {"big.ini", "the file is larger than 1 MiB"},
+      {"big-link.ini", "the file is larger than 1 MiB"},
+      {"loop.ini", "the file could not be read (Too many levels of symbolic links)"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path(c.file);
+    const std::string result = InChild([&] {
+      TIniFile ini(path);
+      if (ini.ReadInteger("T2DR", "FFT", 6) != 6) return std::string("not the default");
+      ini.WriteInteger("T2DR", "FFT", 2);
+      return UpdateMessage(ini);
+    });
+    EXPECT_EQ(result, "Unable to write to " + path + ": " + c.reason) << c.file;
+  }
+  EXPECT_EQ(Tree(), before);  // nothing replaced, no temporary file left
+  EXPECT_TRUE(fs::is_fifo(Path("fifo.ini")));
+  EXPECT_EQ(fs::read_symlink(Path("zero.ini")), "/dev/zero");
+  EXPECT_TRUE(Get(Path("big.ini")) == big);
+}
+
+TEST_F(IniFileTest, ReadsAndWritesAFileOfExactly1MiB) {
+  const std::string padding = std::string((1 << 20) - 14, ';') + "\n";
+  Put(Path("zelk.ini"), "[T2DR]\nFFT=1\n" + padding);
+  TIniFile ini(Path("zelk.ini"));
+  EXPECT_EQ(ini.ReadInteger("T2DR", "FFT", 6), 1);
+  ini.WriteInteger("T2DR", "FFT", 2);
+  ini.UpdateFile();
+  EXPECT_TRUE(Get(Path("zelk.ini")) == "[T2DR]\nFFT=2\n" + padding);
+}
+
 TEST_F(IniFileTest, FailuresSayWhatFailed) {
   Put(Path("blocker"), "not a folder");
   Put(Path("zelk.ini"), "[T2DR]\n");
