@@ -20,6 +20,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// A stored line without its line break: "\n", "\r\n", or a "\r" that ends
+// the file. The stored line keeps every byte it was read with.
+std::string_view Content(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -33,7 +41,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The name of a "[Section]" line; false for any other line.
 bool SectionName(std::string_view line, std::string_view& name) {
-  line = Trim(line);
+  line = Trim(Content(line));
   if (line.empty() || line.front() != '[') return false;
   const size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
@@ -43,6 +51,7 @@ bool SectionName(std::string_view line, std::string_view& name) {
 
 // Key and value of a "Key=Value" line; false for comments and other lines.
 bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
+  line = Content(line);
   const std::string_view t = Trim(line);
   if (t.empty() || t.front() == ';') return false;
   const size_t eq = line.find('=');
@@ -184,14 +193,14 @@ TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
   std::string text;
   ReadError_ = ReadSettingsText(FileName_, text);
   if (!ReadError_.empty()) return;
+  // Each line keeps its own line break, so that lines this object does not
+  // change are written back byte for byte.
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Lines_.push_back(std::move(line));
-    start = end + 1;
+    end = end == std::string::npos ? text.size() : end + 1;
+    Lines_.push_back(text.substr(start, end - start));
+    start = end;
   }
 }
 
@@ -241,14 +250,16 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   std::string line = std::string(Key) + "=" + Value;
   const long header = FindSection(Section);
   if (header < 0) {
-    if (!Lines_.empty() && !Trim(Lines_.back()).empty()) Lines_.emplace_back();
-    Lines_.push_back("[" + std::string(Section) + "]");
-    Lines_.push_back(std::move(line));
+    if (!Lines_.empty() && !Trim(Content(Lines_.back())).empty()) Lines_.emplace_back("\n");
+    Lines_.push_back("[" + std::string(Section) + "]\n");
+    Lines_.push_back(std::move(line) + "\n");
     return;
   }
   const long existing = FindKey(header, Key);
   if (existing >= 0) {
-    Lines_[static_cast<size_t>(existing)] = std::move(line);
+    // The new value with the old line's own line break.
+    std::string& old = Lines_[static_cast<size_t>(existing)];
+    old = std::move(line) + old.substr(Content(old).size());
     return;
   }
   // After the section's last non-blank line, so that a blank line before the
@@ -256,15 +267,19 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   size_t insert = static_cast<size_t>(header) + 1;
   std::string_view name;
   for (size_t i = insert; i < Lines_.size() && !SectionName(Lines_[i], name); ++i)
-    if (!Trim(Lines_[i]).empty()) insert = i + 1;
-  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line));
+    if (!Trim(Content(Lines_[i])).empty()) insert = i + 1;
+  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line) + "\n");
 }
 
 void TIniFile::UpdateFile() {
   if (FileName_.empty()) throw std::runtime_error("No settings file");
   if (!ReadError_.empty()) WriteFailed(FileName_, ReadError_);
   std::string text;
-  for (const std::string& line : Lines_) text += line + "\n";
+  for (size_t i = 0; i < Lines_.size(); ++i) {
+    text += Lines_[i];
+    // A last line without a line break gets one once others follow it.
+    if (i + 1 < Lines_.size() && (Lines_[i].empty() || Lines_[i].back() != '\n')) text += '\n';
+  }
 
   const std::string& target = FileName_;
   const std::string folder = FolderOf(target);

@@ -3,7 +3,7 @@
 // UpdateFile replaces the file in one step (a temporary file in the same
 // folder, renamed over it), so a reader never sees a half-written file.
 // Section and key names compare without regard to ASCII case; lines that
-// are neither are kept as they stand.
+// are not changed are written back byte for byte, line breaks included.
 #pragma once
 
 #include <cstdint>

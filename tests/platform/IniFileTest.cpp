@@ -264,6 +264,35 @@ TEST_F(IniFileTest, ReadsAndWritesAFileOfExactly1MiB) {
   EXPECT_TRUE(Get(Path("zelk.ini")) == "[T2DR]\nFFT=2\n" + padding);
 }
 
+// Only the key lines written change; every other byte stays, line breaks
+// included, however often the file is saved.
+TEST_F(IniFileTest, KeepsUnchangedLinesByteForByte) {
+  struct Case { const char* name; std::string before, after; };
+  const Case cases[] = {
+      {"LF", "; a\n[T2DR]\nFFT=1\n", "; a\n[T2DR]\nFFT=6\n"},
+      {"CR LF", "; a\r\n[T2DR]\r\nFFT=1\r\n\r\n[X]\r\nB=2\r\n", "; a\r\n[T2DR]\r\nFFT=6\r\n\r\n[X]\r\nB=2\r\n"},
+      {"CR CR LF", "; a\r\r\n[T2DR]\nFFT=1\n; z\r\r\n", "; a\r\r\n[T2DR]\nFFT=6\n; z\r\r\n"},
+      {"last line without a line break", "[T2DR]\nFFT=1\n; end", "[T2DR]\nFFT=6\n; end"},
+      {"last line ending in CR", "[T2DR]\nFFT=1\n; end\r", "[T2DR]\nFFT=6\n; end\r"},
+      {"bare CR, blanks and empty lines", "[T2DR]\n \t\r\nx\ry\n\n\nFFT=1\n", "[T2DR]\n \t\r\nx\ry\n\n\nFFT=6\n"},
+      {"a new key after a last line without a line break", "[T2DR]\nGuard=1", "[T2DR]\nGuard=1\nFFT=6\n"},
+      {"a new section after a last CR CR", "; a\r\r", "; a\r\r\n\n[T2DR]\nFFT=6\n"},
+      // "FFT=1\r" does not read as a number; written with one CR it reads back.
+      {"a key line ending in CR CR LF", "[T2DR]\nFFT=1\r\r\n", "[T2DR]\nFFT=6\r\n"},
+  };
+  const std::string path = Path("zelk.ini");
+  for (const Case& c : cases) {
+    Put(path, c.before);
+    for (int save = 1; save <= 2; ++save) {
+      TIniFile ini(path);
+      ini.WriteInteger("T2DR", "FFT", 6);
+      ini.UpdateFile();
+      EXPECT_EQ(Get(path), c.after) << c.name << ", save " << save;
+    }
+    EXPECT_EQ(TIniFile(path).ReadInteger("T2DR", "FFT", 0), 6) << c.name;
+  }
+}
+
 TEST_F(IniFileTest, FailuresSayWhatFailed) {
   Put(Path("blocker"), "not a folder");
   Put(Path("zelk.ini"), "[T2DR]\n");
