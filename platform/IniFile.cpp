@@ -132,6 +132,30 @@ std::string ReadSettingsText(const std::string& fileName, std::string& text) {
   }
 }
 
+// The file a write replaces: the path itself, or where its chain of symbolic
+// links ends (which may not exist yet), so that the links stay links. 0 or
+// the error that stopped the walk.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(256, '\0');
+    for (;;) {
+      const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+      if (n < 0) return errno;
+      if (static_cast<size_t>(n) < link.size()) {
+        link.resize(static_cast<size_t>(n));
+        break;
+      }
+      link.resize(link.size() * 2);
+    }
+    if (link.empty()) return ENOENT;
+    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+  }
+  return ELOOP;
+}
+
 // Creates every missing folder of path; the reason when one cannot be made.
 std::string MakeFolders(const std::string& path) {
   for (size_t pos = 1; pos <= path.size(); ++pos) {
@@ -281,7 +305,10 @@ void TIniFile::UpdateFile() {
     if (i + 1 < Lines_.size() && (Lines_[i].empty() || Lines_[i].back() != '\n')) text += '\n';
   }
 
-  const std::string& target = FileName_;
+  // A symbolic link stays: the file it leads to is replaced instead.
+  std::string target;
+  if (const int error = FollowLinks(FileName_, target))
+    WriteFailed(FileName_, Reason("could not follow the symbolic link " + target, error));
   const std::string folder = FolderOf(target);
   if (target.find('/') != std::string::npos)
     if (std::string reason = MakeFolders(folder); !reason.empty()) WriteFailed(FileName_, reason);

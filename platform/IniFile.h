@@ -30,7 +30,8 @@ class TIniFile {
   // Written as "1" or "0".
   void WriteBool(std::string_view Section, std::string_view Key, bool Value);
 
-  // Writes the file, creating its folder when missing. Throws
+  // Writes the file, creating its folder when missing. A symbolic link
+  // stays: the file at the end of the link is replaced, or created. Throws
   // std::runtime_error saying what failed; the file is then as it was. An
   // existing file that could not be read is not replaced.
   void UpdateFile();

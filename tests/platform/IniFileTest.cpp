@@ -293,6 +293,47 @@ TEST_F(IniFileTest, KeepsUnchangedLinesByteForByte) {
   }
 }
 
+TEST_F(IniFileTest, SymbolicLinksStayAndTheFileTheyLeadToIsReplaced) {
+  fs::create_directories(Path("store"));
+  Put(Path("store/real.ini"), "; mine\r\r\n[T2DR]\nFFT=1\n");
+  ASSERT_EQ(chmod(Path("store/real.ini").c_str(), 0640), 0);
+  struct Link { std::string path, to; };
+  struct Case { const char* name; std::vector<Link> links; std::string target; std::string written; };
+  const Case cases[] = {
+      {"a relative link", {{"zelk.ini", "store/real.ini"}}, "store/real.ini", "; mine\r\r\n[T2DR]\nFFT=6\n"},
+      {"a chain of an absolute and a relative link",
+       {{"chain.ini", Path("store/next.ini")}, {"store/next.ini", "real.ini"}}, "store/real.ini",
+       "; mine\r\r\n[T2DR]\nFFT=6\n"},
+      // A dangling link: its target is made the way a missing file is.
+      {"a dangling link", {{"dangling.ini", "new/sub/made.ini"}}, "new/sub/made.ini", "[T2DR]\nFFT=6\n"},
+  };
+  for (const Case& c : cases) {
+    for (const Link& link : c.links) fs::create_symlink(link.to, Path(link.path));
+    const std::vector<std::string> before = Tree();
+    TIniFile ini(Path(c.links.front().path));
+    ini.WriteInteger("T2DR", "FFT", 6);
+    EXPECT_EQ(UpdateMessage(ini), "written") << c.name;
+    for (const Link& link : c.links) EXPECT_EQ(fs::read_symlink(Path(link.path)), link.to) << c.name;
+    EXPECT_EQ(Get(Path(c.target)), c.written) << c.name;
+    struct stat st {};
+    ASSERT_EQ(stat(Path(c.target).c_str(), &st), 0) << c.name;
+    if (c.written.front() == ';') {
+      EXPECT_EQ(st.st_mode & 0777, 0640u) << c.name;  // the replaced file's own
+    }
+    // Nothing else changed, no temporary file left; a dangling link's
+    // target comes with its folders.
+    std::vector<std::string> expected = before;
+    for (size_t slash = c.target.find('/');; slash = c.target.find('/', slash + 1)) {
+      const std::string part = c.target.substr(0, slash);
+      if (std::find(expected.begin(), expected.end(), part) == expected.end()) expected.push_back(part);
+      if (slash == std::string::npos) break;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Tree(), expected) << c.name;
+    Put(Path("store/real.ini"), "; mine\r\r\n[T2DR]\nFFT=1\n");
+  }
+}
+
 TEST_F(IniFileTest, FailuresSayWhatFailed) {
   Put(Path("blocker"), "not a folder");
   Put(Path("zelk.ini"), "[T2DR]\n");
