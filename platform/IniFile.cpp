@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -19,6 +20,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// A stored line without its line break: "\n", "\r\n", or a "\r" that ends
+// the file. The stored line keeps every byte it was read with.
+std::string_view Content(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -32,7 +41,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The name of a "[Section]" line; false for any other line.
 bool SectionName(std::string_view line, std::string_view& name) {
-  line = Trim(line);
+  line = Trim(Content(line));
   if (line.empty() || line.front() != '[') return false;
   const size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
@@ -42,6 +51,7 @@ bool SectionName(std::string_view line, std::string_view& name) {
 
 // Key and value of a "Key=Value" line; false for comments and other lines.
 bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
+  line = Content(line);
   const std::string_view t = Trim(line);
   if (t.empty() || t.front() == ';') return false;
   const size_t eq = line.find('=');
@@ -51,34 +61,138 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   return true;
 }
 
-std::string Errno(int error) { return std::strerror(error); }
+// What failed, with the system's text for why: "what (reason)".
+std::string Reason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
-[[noreturn]] void WriteFailed(const std::string& fileName, int error) {
-  throw std::runtime_error("Unable to write to " + fileName + ": " + Errno(error));
+[[noreturn]] void WriteFailed(const std::string& fileName, const std::string& reason) {
+  throw std::runtime_error("Unable to write to " + fileName + ": " + reason);
 }
 
-// Creates every missing folder of path.
-void MakeFolders(const std::string& path) {
-  for (size_t pos = 1; pos <= path.size(); ++pos) {
-    if (pos < path.size() && path[pos] != '/') continue;
-    const std::string part = path.substr(0, pos);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;  // the write reports it
+// Far beyond any real settings file; anything larger is not ours to parse.
+constexpr size_t kMaxFileSize = size_t{1} << 20;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// A file descriptor closed on every path.
+class TFd {
+ public:
+  explicit TFd(int fd = -1) : fd_(fd) {}
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() { Reset(); }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  int Close() {
+    const int rc = close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads the settings file into text. Returns why the file cannot be used,
+// or an empty string when it was read or does not exist.
+std::string ReadSettingsText(const std::string& fileName, std::string& text) {
+  // Non-blocking, so that a FIFO or a device cannot hold up the start.
+  const TFd fd(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.Valid()) {
+    // A file where a folder of the path should be: the settings file cannot
+    // exist, and the write says why it cannot be made.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return Reason("the file could not be read", errno);
+  }
+  struct stat st {};
+  if (fstat(fd.Get(), &st) != 0) return Reason("the file could not be read", errno);
+  if (!S_ISREG(st.st_mode)) return "the file is not a regular file";
+  const std::string tooLarge = "the file is larger than 1 MiB";
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxFileSize) return tooLarge;
+  text.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    // One byte past the limit tells a file that grew since fstat.
+    const size_t want = std::min(sizeof buffer, kMaxFileSize + 1 - text.size());
+    const ssize_t n = read(fd.Get(), buffer, want);
+    if (n > 0) {
+      text.append(buffer, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) return tooLarge;
+    } else if (n == 0) {
+      return {};
+    } else if (errno != EINTR) {
+      return Reason("the file could not be read", errno);
+    }
   }
 }
 
-// A file descriptor that is closed, and a temporary file that is removed,
-// on every path that does not hand them over.
+// The file a write replaces: the path itself, or where its chain of symbolic
+// links ends (which may not exist yet), so that the links stay links. 0 or
+// the error that stopped the walk.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(256, '\0');
+    for (;;) {
+      const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+      if (n < 0) return errno;
+      if (static_cast<size_t>(n) < link.size()) {
+        link.resize(static_cast<size_t>(n));
+        break;
+      }
+      link.resize(link.size() * 2);
+    }
+    if (link.empty()) return ENOENT;
+    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+  }
+  return ELOOP;
+}
+
+// Creates every missing folder of path; the reason when one cannot be made.
+std::string MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos < path.size() && path[pos] != '/') continue;
+    const std::string part = path.substr(0, pos);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      return Reason("could not create the folder " + part, errno);
+  }
+  return {};
+}
+
+// Writes text to fd and flushes it to the disk; 0 or the error.
+int WriteAll(int fd, std::string_view text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return fsync(fd) != 0 ? errno : 0;
+}
+
+// A temporary file that is removed on every path that does not hand it over.
 class TTempFile {
  public:
   ~TTempFile() {
-    if (fd_ >= 0) close(fd_);
+    fd_.Reset();
     if (!name_.empty()) unlink(name_.c_str());
   }
   int Create(const std::string& base) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name = base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-      fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) {
+      fd_.Reset(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (fd_.Valid()) {
         name_ = std::move(name);
         return 0;
       }
@@ -86,17 +200,13 @@ class TTempFile {
     }
     return EEXIST;
   }
-  int Fd() const { return fd_; }
+  int Fd() const { return fd_.Get(); }
   const std::string& Name() const { return name_; }
-  int Close() {
-    const int rc = close(fd_);
-    fd_ = -1;
-    return rc;
-  }
+  int Close() { return fd_.Close(); }
   void Release() { name_.clear(); }
 
  private:
-  int fd_ = -1;
+  TFd fd_;
   std::string name_;
 };
 
@@ -104,39 +214,17 @@ class TTempFile {
 
 TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
   if (FileName_.empty()) return;
-  const int fd = open(FileName_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) ReadError_ = Errno(errno);
-    return;
-  }
   std::string text;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ReadError_ = Errno(EISDIR);
-  } else {
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        text.append(buffer, static_cast<size_t>(n));
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        ReadError_ = Errno(errno);
-        break;
-      }
-    }
-  }
-  close(fd);
+  ReadError_ = ReadSettingsText(FileName_, text);
   if (!ReadError_.empty()) return;
+  // Each line keeps its own line break, so that lines this object does not
+  // change are written back byte for byte.
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Lines_.push_back(std::move(line));
-    start = end + 1;
+    end = end == std::string::npos ? text.size() : end + 1;
+    Lines_.push_back(text.substr(start, end - start));
+    start = end;
   }
 }
 
@@ -186,14 +274,16 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   std::string line = std::string(Key) + "=" + Value;
   const long header = FindSection(Section);
   if (header < 0) {
-    if (!Lines_.empty() && !Trim(Lines_.back()).empty()) Lines_.emplace_back();
-    Lines_.push_back("[" + std::string(Section) + "]");
-    Lines_.push_back(std::move(line));
+    if (!Lines_.empty() && !Trim(Content(Lines_.back())).empty()) Lines_.emplace_back("\n");
+    Lines_.push_back("[" + std::string(Section) + "]\n");
+    Lines_.push_back(std::move(line) + "\n");
     return;
   }
   const long existing = FindKey(header, Key);
   if (existing >= 0) {
-    Lines_[static_cast<size_t>(existing)] = std::move(line);
+    // The new value with the old line's own line break.
+    std::string& old = Lines_[static_cast<size_t>(existing)];
+    old = std::move(line) + old.substr(Content(old).size());
     return;
   }
   // After the section's last non-blank line, so that a blank line before the
@@ -201,45 +291,43 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   size_t insert = static_cast<size_t>(header) + 1;
   std::string_view name;
   for (size_t i = insert; i < Lines_.size() && !SectionName(Lines_[i], name); ++i)
-    if (!Trim(Lines_[i]).empty()) insert = i + 1;
-  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line));
+    if (!Trim(Content(Lines_[i])).empty()) insert = i + 1;
+  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line) + "\n");
 }
 
 void TIniFile::UpdateFile() {
   if (FileName_.empty()) throw std::runtime_error("No settings file");
-  if (!ReadError_.empty())
-    throw std::runtime_error("Unable to write to " + FileName_ + ": the file could not be read (" + ReadError_ + ")");
+  if (!ReadError_.empty()) WriteFailed(FileName_, ReadError_);
   std::string text;
-  for (const std::string& line : Lines_) text += line + "\n";
+  for (size_t i = 0; i < Lines_.size(); ++i) {
+    text += Lines_[i];
+    // A last line without a line break gets one once others follow it.
+    if (i + 1 < Lines_.size() && (Lines_[i].empty() || Lines_[i].back() != '\n')) text += '\n';
+  }
 
-  const size_t slash = FileName_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : FileName_.substr(0, slash == 0 ? 1 : slash);
-  if (slash != std::string::npos) MakeFolders(folder);
+  // A symbolic link stays: the file it leads to is replaced instead.
+  std::string target;
+  if (const int error = FollowLinks(FileName_, target))
+    WriteFailed(FileName_, Reason("could not follow the symbolic link " + target, error));
+  const std::string folder = FolderOf(target);
+  if (target.find('/') != std::string::npos)
+    if (std::string reason = MakeFolders(folder); !reason.empty()) WriteFailed(FileName_, reason);
 
   TTempFile temp;
-  if (const int error = temp.Create(FileName_)) WriteFailed(FileName_, error);
+  if (const int error = temp.Create(target))
+    WriteFailed(FileName_, Reason("could not create a temporary file in " + folder, error));
   // Keep the permissions of the file being replaced.
   struct stat st {};
-  if (stat(FileName_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(temp.Fd(), text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      WriteFailed(FileName_, errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(temp.Fd()) != 0) WriteFailed(FileName_, errno);
-  if (temp.Close() != 0) WriteFailed(FileName_, errno);
-  if (rename(temp.Name().c_str(), FileName_.c_str()) != 0) WriteFailed(FileName_, errno);
+  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
+  int error = WriteAll(temp.Fd(), text);
+  if (error == 0 && temp.Close() != 0) error = errno;
+  if (error != 0) WriteFailed(FileName_, Reason("could not write the temporary file " + temp.Name(), error));
+  if (rename(temp.Name().c_str(), target.c_str()) != 0)
+    WriteFailed(FileName_, Reason("could not rename the temporary file " + temp.Name() + " to " + target, errno));
   temp.Release();
   // Make the rename itself durable; a failure here loses nothing already written.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
+  const TFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Valid()) fsync(dir.Get());
 }
 
 }  // namespace platform

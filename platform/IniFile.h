@@ -3,7 +3,7 @@
 // UpdateFile replaces the file in one step (a temporary file in the same
 // folder, renamed over it), so a reader never sees a half-written file.
 // Section and key names compare without regard to ASCII case; lines that
-// are neither are kept as they stand.
+// are not changed are written back byte for byte, line breaks included.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,9 @@ namespace platform {
 
 class TIniFile {
  public:
-  // A missing or unreadable file reads as empty.
+  // A missing file reads as empty. So does one that cannot be the settings
+  // file: unreadable, not a regular file once links are followed (a FIFO, a
+  // device), or larger than 1 MiB; UpdateFile then leaves it alone.
   explicit TIniFile(std::string FileName);
 
   // The key's decimal value; Default when the section or key is missing or
@@ -28,7 +30,8 @@ class TIniFile {
   // Written as "1" or "0".
   void WriteBool(std::string_view Section, std::string_view Key, bool Value);
 
-  // Writes the file, creating its folder when missing. Throws
+  // Writes the file, creating its folder when missing. A symbolic link
+  // stays: the file at the end of the link is replaced, or created. Throws
   // std::runtime_error saying what failed; the file is then as it was. An
   // existing file that could not be read is not replaced.
   void UpdateFile();

@@ -46,7 +46,7 @@ NumberSeparators ReadUser() {
   std::string thou = nl_langinfo_l(THOUSEP, loc);
   freelocale(loc);
   // The C locale has no thousands separator; keep the usual one then.
-  if (thou.empty()) thou = dec == "," ? "." : ",";
+  if (thou.empty()) thou.assign(1, dec == "," ? '.' : ',');
   return Make(dec, thou);
 }
 

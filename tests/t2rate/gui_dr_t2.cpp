@@ -385,7 +385,11 @@ class T2PageTest : public QObject {
     QCOMPARE(Calc().GetNetBitRate(), 29927237);
     page_->Done();
     QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].contains(QStringLiteral("blocker/zelk.ini")), qPrintable(errors_[0]));
+    // The reason names the step that failed, with the system's text.
+    const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+    QCOMPARE(errors_[0], QStringLiteral("Error: Unable to write to %1/zelk.ini: could not create a temporary file in %1 "
+                                        "(Not a directory)")
+                             .arg(blocker));
     // The close went on: rows freed, table empty.
     QVERIFY(Calc().FRows.empty());
     QCOMPARE(Table().NodeCount(), 0);
