@@ -8,13 +8,13 @@
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/Crc32.h"
 #include "tsanalysis/TsInfoReader.h"
+#include "tsanalysis/TsPacket.h"
 #include "tsanalysis/XmlDocPool.h"
 
 std::recursive_mutex AnalysisLock;
 
 namespace {
 
-constexpr uint8_t SyncByte = 0x47;
 constexpr uint8_t NitActualTableId = 0x40;
 constexpr int32_t NitAttempts = 5;
 constexpr int64_t PcrScanStart = 2000000;
@@ -95,10 +95,10 @@ bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
   const auto find = [&](int64_t P) {
     const int64_t last = std::min(FSize - 4 * P, start + FSearchWindow);
     for (int64_t x = start; x <= last; ++x) {
-      const void* hit = std::memchr(FData + x, SyncByte, static_cast<size_t>(last - x + 1));
+      const void* hit = std::memchr(FData + x, TsSyncByte, static_cast<size_t>(last - x + 1));
       if (hit == nullptr) break;
       x = static_cast<const uint8_t*>(hit) - FData;
-      if (FData[x + P] == SyncByte && FData[x + 2 * P] == SyncByte && FData[x + 3 * P] == SyncByte) {
+      if (FData[x + P] == TsSyncByte && FData[x + 2 * P] == TsSyncByte && FData[x + 3 * P] == TsSyncByte) {
         FPos = static_cast<uint32_t>(x);
         FPacketSize = static_cast<uint32_t>(P);
         return true;
@@ -106,24 +106,24 @@ bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
     }
     return false;
   };
-  FPacketSize = 188;
-  if (FData == nullptr || FSize < 4 * 188 || FSize - 4 * 188 < start) return false;
-  if (find(188) || find(204)) return true;
-  FPacketSize = 188;
+  FPacketSize = TsPacketSize;
+  if (FData == nullptr || FSize < 4 * TsPacketSize || FSize - 4 * TsPacketSize < start) return false;
+  if (find(TsPacketSize) || find(TsRsPacketSize)) return true;
+  FPacketSize = TsPacketSize;
   return false;
 }
 
 bool TExtractPIDs::SyncCheck(int64_t& P) noexcept {
   if (!PacketInData(P)) return false;
-  if (FData[P] == SyncByte) return true;
+  if (PacketAt(P).HasSync()) return true;
   if (!FindSync(static_cast<uint32_t>(P))) return false;
   P = FPos;
   return true;
 }
 
-int32_t TExtractPIDs::AdaptationSize(int64_t P, int32_t Limit) const noexcept {
-  if ((Byte(P + 3) & 0x20) == 0) return 0;
-  return std::min(Byte(P + 4) + 1, Limit);
+int32_t TExtractPIDs::AdaptationSize(const TTsPacket& Packet, int32_t Limit) noexcept {
+  if (!Packet.HasAdaptationField()) return 0;
+  return std::min(Packet.AdaptationSize(), Limit);
 }
 
 void TExtractPIDs::AppendBytes(std::string& G, int64_t From, int64_t Count) const {
@@ -152,17 +152,17 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
       FoundPid = -1;
       std::string g;
       int64_t p = FPos;
-      const auto sectionLength = [&](int64_t x) { return ((Byte(x + 1) & 0x0F) << 8) | Byte(x + 2); };
-
+      
       // The start packet: the first packet of Pid that starts a section of TableId.
       bool taken = false;
       bool dataEnds = false;
       for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
         if (!SyncCheck(p)) break;
         const int64_t size = FPacketSize;
-        const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
-        if ((Byte(p + 1) & 0x40) != 0 && (Pid == -1 || pid == Pid)) {
-          const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 5);
+        const TTsPacket packet = PacketAt(p);
+        const int32_t pid = packet.Pid();
+        if (packet.PayloadUnitStart() && (Pid == -1 || pid == Pid)) {
+          const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - 5);
           const int32_t pf = Byte(p + 4 + a);
           const int64_t body = p + 188;
           const int64_t s = p + 5 + a + pf;
@@ -173,15 +173,15 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
             fragment = std::clamp<int64_t>(183 - a - pf, 0, 183);
           } else if (s + 2 < body) {
             // Later sections of the packet, up to stuffing or a zero length.
-            for (int64_t q = s + sectionLength(s) + 3; q < p + 183;) {
+            for (int64_t q = s + SectionLengthAt(s) + 3; q < p + 183;) {
               const uint8_t t = Byte(q);
               if (t == TableId) {
                 at = q;
-                fragment = std::min<int64_t>(body - q, sectionLength(q) + 3);
+                fragment = std::min<int64_t>(body - q, SectionLengthAt(q) + 3);
                 break;
               }
-              if (t == 0x00 || t == 0xFF || sectionLength(q) == 0) break;
-              q += sectionLength(q) + 3;
+              if (t == 0x00 || t == 0xFF || SectionLengthAt(q) == 0) break;
+              q += SectionLengthAt(q) + 3;
             }
           }
           if (at >= 0) {
@@ -213,10 +213,10 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
         for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
           if (!SyncCheck(p)) break;
           const int64_t size = FPacketSize;
-          const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
-          if (pid == Pid) {
-            if ((Byte(p + 1) & 0x40) != 0) break;
-            const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 4);
+          const TTsPacket packet = PacketAt(p);
+          if (packet.Pid() == Pid) {
+            if (packet.PayloadUnitStart()) break;
+            const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - 4);
             AppendBytes(g, p + 4 + a, std::clamp(184 - a, 0, 184));
             if (static_cast<int64_t>(g.size()) > MaxSectionGather) break;
           }
@@ -224,8 +224,8 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
           if (p > FSize - size) break;
         }
         // Tail: the pointer_field bytes of the next start packet end the section.
-        if (PacketInData(p) && (Byte(p + 1) & 0x40) != 0 && (((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
-          const int32_t a = AdaptationSize(p, static_cast<int32_t>(FPacketSize) - 5);
+        if (PacketInData(p) && PacketAt(p).PayloadUnitStart() && PacketAt(p).Pid() == Pid) {
+          const int32_t a = AdaptationSize(PacketAt(p), static_cast<int32_t>(FPacketSize) - 5);
           const int32_t pf = Byte(p + 4 + a);
           if (pf > 0) AppendBytes(g, p + 5 + a, std::clamp(std::min(183 - a, pf), 0, 183));
         }
@@ -256,8 +256,9 @@ void TExtractPIDs::DeliverSection(std::string Section, bool CheckCrc) {
 }
 
 void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
-  const int64_t body = P + 188;
-  const int64_t payload = P + 4 + AdaptationSize(P, static_cast<int32_t>(FPacketSize) - 4);
+  const TTsPacket packet = PacketAt(P);
+  const int64_t body = P + TsPacketSize;
+  const int64_t payload = P + TsHeaderSize + AdaptationSize(packet, static_cast<int32_t>(FPacketSize) - TsHeaderSize);
   if (payload >= body) return;
   // The section in FPendingSection is complete once it holds its length.
   const auto completePending = [&] {
@@ -268,7 +269,7 @@ void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
     DeliverSection(std::move(FPendingSection), CheckCrc);
     FPendingSection.clear();
   };
-  if ((Byte(P + 1) & 0x40) == 0) {
+  if (!packet.PayloadUnitStart()) {
     if (FPendingSection.empty()) return;
     AppendBytes(FPendingSection, payload, body - payload);
     completePending();
@@ -286,7 +287,7 @@ void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
   for (pos += pf; pos < body && Byte(pos) != 0xFF;) {
     const int64_t left = body - pos;
     if (left >= 3) {
-      const int64_t total = (((Byte(pos + 1) & 0x0F) << 8) | Byte(pos + 2)) + 3;
+      const int64_t total = SectionLengthAt(pos) + 3;
       if (total <= left) {
         std::string section;
         AppendBytes(section, pos, total);
@@ -310,7 +311,7 @@ void TExtractPIDs::ReadPidSection(int32_t Pid, int32_t& FoundPid, std::string& S
            --budget) {
         if (!SyncCheck(p)) break;
         Prefetch(p);
-        if ((((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
+        if (PacketAt(p).Pid() == Pid) {
           FoundPid = Pid;
           GatherPidPacket(p, CheckCrc);
         }
@@ -390,15 +391,14 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
   int64_t p = FPos;
   for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
     Prefetch(p);
-    // A PCR: adaptation field present, not empty, PCR_flag set.
-    if ((Byte(p + 3) & 0x20) != 0 && Byte(p + 4) > 0 && (Byte(p + 5) & 0x10) != 0) {
-      const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
+    const TTsPacket packet = PacketAt(p);
+    if (packet.HasPcr()) {
+      const int32_t pid = packet.Pid();
       if (pcrPid == -1 || pid == pcrPid) {
         Sample s;
         s.Pos = p;
-        s.Base = (int64_t{Byte(p + 6)} << 25) | (int64_t{Byte(p + 7)} << 17) | (int64_t{Byte(p + 8)} << 9) |
-                 (int64_t{Byte(p + 9)} << 1) | (Byte(p + 10) >> 7);
-        s.Ext = ((Byte(p + 10) & 1) << 8) | Byte(p + 11);
+        s.Base = packet.PcrBase();
+        s.Ext = packet.PcrExtension();
         if (!haveFirst) {
           first = s;
           haveFirst = true;
@@ -411,7 +411,7 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
     }
     p += FPacketSize;
     if (p >= FSize) break;
-    if (FData[p] != SyncByte) {
+    if (FData[p] != TsSyncByte) {
       if (!FindSync(static_cast<uint32_t>(p))) break;
       p = FPos;
     }
