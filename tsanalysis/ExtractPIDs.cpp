@@ -54,6 +54,9 @@ std::string ToHex(const std::string& Bytes) {
   return hex;
 }
 
+// Payload bytes of a start packet after its pointer_field.
+constexpr int32_t StartPayloadSize = TsMaxPayloadSize - 1;
+
 int32_t SectionLengthOf(const std::string& G) {
   return ((static_cast<uint8_t>(G[1]) & 0x0F) << 8) | static_cast<uint8_t>(G[2]);
 }
@@ -141,102 +144,121 @@ bool TExtractPIDs::SectionCrcOk(const std::string& G, int64_t Total) const noexc
          SwapBytes32(le);
 }
 
+// One attempt of ReadSection: the packet it stands on and what it gathered.
+struct TExtractPIDs::TSectionScan {
+  int32_t Pid;  // -1 until a start packet names it
+  int32_t TableId;
+  int64_t P;
+  std::string Gathered;
+  bool DataEnds = false;  // the start packet was the last whole packet of the data
+};
+
+int64_t TExtractPIDs::SectionStartIn(int64_t P, int32_t TableId, int64_t& Fragment) const noexcept {
+  const int32_t a = AdaptationSize(PacketAt(P), static_cast<int32_t>(FPacketSize) - 5);
+  const int32_t pf = Byte(P + TsHeaderSize + a);
+  const int64_t body = P + TsPacketSize;
+  const int64_t s = P + TsHeaderSize + 1 + a + pf;
+  if (TableId == -1 || (s < body && Byte(s) == TableId)) {
+    Fragment = std::clamp<int64_t>(StartPayloadSize - a - pf, 0, StartPayloadSize);
+    return s;
+  }
+  if (s + 2 >= body) return -1;
+  // Later sections of the packet, up to stuffing or a zero length.
+  for (int64_t q = s + SectionLengthAt(s) + 3; q < P + StartPayloadSize;) {
+    const uint8_t t = Byte(q);
+    if (t == TableId) {
+      Fragment = std::min<int64_t>(body - q, SectionLengthAt(q) + 3);
+      return q;
+    }
+    if (t == 0x00 || t == 0xFF || SectionLengthAt(q) == 0) return -1;
+    q += SectionLengthAt(q) + 3;
+  }
+  return -1;
+}
+
+bool TExtractPIDs::FindSectionStart(TSectionScan& S, int32_t& FoundPid, int64_t* Resume) {
+  for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
+    if (!SyncCheck(S.P)) break;
+    const int64_t size = FPacketSize;
+    const TTsPacket packet = PacketAt(S.P);
+    if (packet.PayloadUnitStart() && (S.Pid == -1 || packet.Pid() == S.Pid)) {
+      int64_t fragment = 0;
+      const int64_t at = SectionStartIn(S.P, S.TableId, fragment);
+      if (at >= 0) {
+        FoundPid = packet.Pid();
+        if (S.Pid == -1) S.Pid = FoundPid;
+        AppendBytes(S.Gathered, at, fragment);
+        S.P += size;
+        if (S.P > FSize - size) {
+          S.DataEnds = true;
+          return true;
+        }
+        if (Resume != nullptr) *Resume = S.P;
+        if (!S.Gathered.empty()) return true;
+        continue;  // an empty first fragment: the search goes on from here
+      }
+    }
+    S.P += size;
+    if (S.P > FSize - size) break;
+  }
+  return false;
+}
+
+void TExtractPIDs::GatherContinuations(TSectionScan& S) {
+  FPos = static_cast<uint32_t>(S.P);
+  for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
+    if (!SyncCheck(S.P)) break;
+    const int64_t size = FPacketSize;
+    const TTsPacket packet = PacketAt(S.P);
+    if (packet.Pid() == S.Pid) {
+      if (packet.PayloadUnitStart()) break;
+      const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - TsHeaderSize);
+      AppendBytes(S.Gathered, S.P + TsHeaderSize + a, std::clamp(TsMaxPayloadSize - a, 0, TsMaxPayloadSize));
+      if (static_cast<int64_t>(S.Gathered.size()) > MaxSectionGather) break;
+    }
+    S.P += size;
+    if (S.P > FSize - size) break;
+  }
+}
+
+void TExtractPIDs::AppendSectionTail(TSectionScan& S) {
+  if (!PacketInData(S.P)) return;
+  const TTsPacket packet = PacketAt(S.P);
+  if (!packet.PayloadUnitStart() || packet.Pid() != S.Pid) return;
+  const int32_t a = AdaptationSize(packet, static_cast<int32_t>(FPacketSize) - 5);
+  const int32_t pf = Byte(S.P + TsHeaderSize + a);
+  if (pf > 0)
+    AppendBytes(S.Gathered, S.P + TsHeaderSize + 1 + a, std::clamp(std::min(StartPayloadSize - a, pf), 0,
+                                                                    StartPayloadSize));
+}
+
 void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, bool CheckCrc,
                                std::string& Section) noexcept {
-  int64_t r = static_cast<int64_t>(FPos) + FPacketSize;
+  int64_t resume = static_cast<int64_t>(FPos) + FPacketSize;
   Section.clear();
   FoundPid = -1;
   try {
     for (bool firstAttempt = true;; firstAttempt = false) {
       Section.clear();
       FoundPid = -1;
-      std::string g;
-      int64_t p = FPos;
-      
-      // The start packet: the first packet of Pid that starts a section of TableId.
-      bool taken = false;
-      bool dataEnds = false;
-      for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
-        if (!SyncCheck(p)) break;
-        const int64_t size = FPacketSize;
-        const TTsPacket packet = PacketAt(p);
-        const int32_t pid = packet.Pid();
-        if (packet.PayloadUnitStart() && (Pid == -1 || pid == Pid)) {
-          const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - 5);
-          const int32_t pf = Byte(p + 4 + a);
-          const int64_t body = p + 188;
-          const int64_t s = p + 5 + a + pf;
-          int64_t at = -1;
-          int64_t fragment = 0;
-          if (TableId == -1 || (s < body && Byte(s) == TableId)) {
-            at = s;
-            fragment = std::clamp<int64_t>(183 - a - pf, 0, 183);
-          } else if (s + 2 < body) {
-            // Later sections of the packet, up to stuffing or a zero length.
-            for (int64_t q = s + SectionLengthAt(s) + 3; q < p + 183;) {
-              const uint8_t t = Byte(q);
-              if (t == TableId) {
-                at = q;
-                fragment = std::min<int64_t>(body - q, SectionLengthAt(q) + 3);
-                break;
-              }
-              if (t == 0x00 || t == 0xFF || SectionLengthAt(q) == 0) break;
-              q += SectionLengthAt(q) + 3;
-            }
-          }
-          if (at >= 0) {
-            taken = true;
-            FoundPid = pid;
-            if (Pid == -1) Pid = pid;
-            AppendBytes(g, at, fragment);
-            p += size;
-            if (p > FSize - size) {
-              dataEnds = true;
-              break;
-            }
-            if (firstAttempt) r = p;
-            if (!g.empty()) break;
-            continue;  // an empty first fragment: the search goes on from here
-          }
-        }
-        p += size;
-        if (p > FSize - size) break;
-      }
-      if (!taken || (g.empty() && !dataEnds)) {
+      TSectionScan scan{Pid, TableId, FPos, {}};
+      const bool started = FindSectionStart(scan, FoundPid, firstAttempt ? &resume : nullptr);
+      Pid = scan.Pid;
+      if (!started) {
         FoundPid = -1;  // no start packet with a fragment within the budget
         break;
       }
-
-      if (!dataEnds) {
-        // Continuation packets of Pid, up to the next start packet of Pid.
-        FPos = static_cast<uint32_t>(p);
-        for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
-          if (!SyncCheck(p)) break;
-          const int64_t size = FPacketSize;
-          const TTsPacket packet = PacketAt(p);
-          if (packet.Pid() == Pid) {
-            if (packet.PayloadUnitStart()) break;
-            const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - 4);
-            AppendBytes(g, p + 4 + a, std::clamp(184 - a, 0, 184));
-            if (static_cast<int64_t>(g.size()) > MaxSectionGather) break;
-          }
-          p += size;
-          if (p > FSize - size) break;
-        }
-        // Tail: the pointer_field bytes of the next start packet end the section.
-        if (PacketInData(p) && PacketAt(p).PayloadUnitStart() && PacketAt(p).Pid() == Pid) {
-          const int32_t a = AdaptationSize(PacketAt(p), static_cast<int32_t>(FPacketSize) - 5);
-          const int32_t pf = Byte(p + 4 + a);
-          if (pf > 0) AppendBytes(g, p + 5 + a, std::clamp(std::min(183 - a, pf), 0, 183));
-        }
+      if (!scan.DataEnds) {
+        GatherContinuations(scan);
+        AppendSectionTail(scan);
       }
-
+      const std::string& g = scan.Gathered;
       if (g.size() <= 5) break;
       const int64_t total = SectionLengthOf(g) + 3;
       // A section too short to hold a CRC_32 is not checked: it ends the call, empty.
       if (CheckCrc && total > 4 && !SectionCrcOk(g, total)) {
         // Try the next section of the PID from where this one stopped.
-        FPos = static_cast<uint32_t>(std::min<int64_t>(p, UINT32_MAX));
+        FPos = static_cast<uint32_t>(std::min<int64_t>(scan.P, UINT32_MAX));
         continue;
       }
       if (total > 4)
@@ -246,7 +268,7 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
   } catch (...) {
     Section.clear();
   }
-  FPos = static_cast<uint32_t>(r);
+  FPos = static_cast<uint32_t>(resume);
 }
 
 void TExtractPIDs::DeliverSection(std::string Section, bool CheckCrc) {

@@ -87,6 +87,22 @@ class TExtractPIDs {
   void AppendBytes(std::string& G, int64_t From, int64_t Count) const;
   bool SectionCrcOk(const std::string& G, int64_t Total) const noexcept;
 
+  // The steps of ReadSection.
+  struct TSectionScan;
+  // Where a section of TableId (-1: any) begins in the start packet at P, and
+  // in Fragment how many of its bytes the packet holds; -1 when none does.
+  int64_t SectionStartIn(int64_t P, int32_t TableId, int64_t& Fragment) const noexcept;
+  // Moves S.P to the first start packet of S.Pid at or after it that begins a
+  // section of S.TableId, gathers the section's first bytes and steps past the
+  // packet. FoundPid gets the packet's PID and, when Resume is given, Resume
+  // the position after it. False when no start packet with a fragment is found
+  // within the budget.
+  bool FindSectionStart(TSectionScan& S, int32_t& FoundPid, int64_t* Resume);
+  // Gathers the payload of the packets of S.Pid up to its next start packet.
+  void GatherContinuations(TSectionScan& S);
+  // The next start packet's bytes before its first new section end the one gathered.
+  void AppendSectionTail(TSectionScan& S);
+
   // Feeds one packet of the ReadPidSection PID into FPendingSection and
   // FReadySections.
   void GatherPidPacket(int64_t P, bool CheckCrc);
