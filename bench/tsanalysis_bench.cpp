@@ -22,10 +22,16 @@ namespace {
 
 using tswriter::Bytes;
 
+// Where the NIT is sent in a generated stream.
+enum class TNitPlacement { Throughout, Never, After30MB };
+
+constexpr size_t LateNitStart = 30'000'000;
+
 // About 20 Mbit/s: a PCR every 40 ms on the video PID, PAT, PMT and NIT every
-// 100 ms, the rest video packets with pseudo-random payload. WithNit false
-// leaves the NIT out, so the search for it runs through the whole file.
-Bytes GenerateStream(bool WithNit) {
+// 100 ms, the rest video packets with pseudo-random payload. Without the NIT
+// the search for it runs through the whole file; with it sent late the search
+// runs through the first 30 MB.
+Bytes GenerateStream(TNitPlacement Nit) {
   constexpr int PacketsPer40Ms = 532;  // 20 Mbit/s over 188-byte packets
   const Bytes pat = tswriter::Pat(7, {{0, 0x10}, {1, 0x101}});
   const Bytes pmt = tswriter::Section(0x02, 1, 0, 0, {0xE1, 0x00, 0xF0, 0x00, 0x1B, 0xE1, 0x00, 0xF0, 0x00});
@@ -41,7 +47,8 @@ Bytes GenerateStream(bool WithNit) {
     if (period % 3 == 0) {
       w.Section(0, pat);
       w.Section(0x101, pmt);
-      if (WithNit) w.Section(0x10, nit);
+      if (Nit == TNitPlacement::Throughout || (Nit == TNitPlacement::After30MB && w.Size() >= LateNitStart))
+        w.Section(0x10, nit);
     }
     while (w.Size() % (188 * PacketsPer40Ms) != 0) {
       Bytes payload(184);
@@ -57,11 +64,9 @@ Bytes GenerateStream(bool WithNit) {
 // The file, written once and read once so that it sits in the page cache.
 class StreamFile {
  public:
-  explicit StreamFile(bool WithNit) {
-    FPath = (std::filesystem::temp_directory_path() /
-             ("zelk_bench_" + std::to_string(::getpid()) + (WithNit ? "_nit.ts" : "_plain.ts")))
-                .string();
-    const Bytes data = GenerateStream(WithNit);
+  StreamFile(TNitPlacement Nit, const char* Suffix) {
+    FPath = (std::filesystem::temp_directory_path() / ("zelk_bench_" + std::to_string(::getpid()) + Suffix)).string();
+    const Bytes data = GenerateStream(Nit);
     std::ofstream(FPath, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
                                                  static_cast<std::streamsize>(data.size()));
     std::vector<char> sink(1 << 20);
@@ -76,14 +81,22 @@ class StreamFile {
   std::string FPath;
 };
 
-const StreamFile& File(bool WithNit) {
-  static const StreamFile withNit(true);
-  static const StreamFile plain(false);
-  return WithNit ? withNit : plain;
+const StreamFile& File(TNitPlacement Nit) {
+  static const StreamFile withNit(TNitPlacement::Throughout, "_nit.ts");
+  static const StreamFile plain(TNitPlacement::Never, "_plain.ts");
+  static const StreamFile lateNit(TNitPlacement::After30MB, "_late_nit.ts");
+  switch (Nit) {
+    case TNitPlacement::Throughout:
+      return withNit;
+    case TNitPlacement::Never:
+      return plain;
+    default:
+      return lateNit;
+  }
 }
 
 void BM_CopyIntoSharedMemory(benchmark::State& State) {
-  const std::string& path = File(true).Path();
+  const std::string& path = File(TNitPlacement::Throughout).Path();
   for (auto _ : State) {
     auto copy = LoadTsFile(path);
     if (!copy || copy->Size != TsCopyLimit) {
@@ -95,10 +108,10 @@ void BM_CopyIntoSharedMemory(benchmark::State& State) {
 }
 
 // What the "TS File" page runs for one file, copy included.
-void WholeAnalysis(benchmark::State& State, bool WithNit) {
+void WholeAnalysis(benchmark::State& State, TNitPlacement Nit) {
   if (!DocPool) CreateDocPool(10);
   BuildNitLookupLists();
-  const std::string& path = File(WithNit).Path();
+  const std::string& path = File(Nit).Path();
   for (auto _ : State) {
     auto copy = LoadTsFile(path);
     if (!copy || DetectTsPacketSize(*copy->Block) != 188) {
@@ -114,11 +127,13 @@ void WholeAnalysis(benchmark::State& State, bool WithNit) {
   }
 }
 
-void BM_WholeAnalysis(benchmark::State& State) { WholeAnalysis(State, true); }
-void BM_WholeAnalysisWithoutNit(benchmark::State& State) { WholeAnalysis(State, false); }
+void BM_WholeAnalysis(benchmark::State& State) { WholeAnalysis(State, TNitPlacement::Throughout); }
+void BM_WholeAnalysisWithoutNit(benchmark::State& State) { WholeAnalysis(State, TNitPlacement::Never); }
+void BM_WholeAnalysisNitAfter30MB(benchmark::State& State) { WholeAnalysis(State, TNitPlacement::After30MB); }
 
 }  // namespace
 
 BENCHMARK(BM_CopyIntoSharedMemory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeAnalysisWithoutNit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WholeAnalysisNitAfter30MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);

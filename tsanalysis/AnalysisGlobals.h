@@ -5,10 +5,19 @@
 #include <cstdint>
 #include <string>
 
+// The delivery system named by the NIT's delivery-system descriptor.
+enum TDeliveryType : uint8_t {
+  dtNone = 0,  // nothing found
+  dtDvbS = 2,
+  dtDvbT = 3,
+  dtDvbS2 = 4,
+  dtDvbC = 5,
+  dtDvbT2 = 6,
+};
+
 // The delivery system of the analysed file's own transport stream.
 struct TTsInfo {
-  // 0 nothing found, 2 DVB-S, 3 DVB-T, 4 DVB-S2, 5 DVB-C, 6 DVB-T2.
-  uint8_t DeliveryType = 0;
+  uint8_t DeliveryType = dtNone;  // a TDeliveryType
   // A NIT section with a transport-stream loop was decoded.
   bool NitFound = false;
   std::string Modulation;

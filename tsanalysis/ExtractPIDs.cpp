@@ -10,13 +10,13 @@
 #include "tsanalysis/AnalysisGlobals.h"
 #include "tsanalysis/Crc32.h"
 #include "tsanalysis/TsInfoReader.h"
+#include "tsanalysis/TsPacket.h"
 #include "tsanalysis/XmlDocPool.h"
 
 std::recursive_mutex AnalysisLock;
 
 namespace {
 
-constexpr uint8_t SyncByte = 0x47;
 constexpr uint8_t NitActualTableId = 0x40;
 constexpr int32_t NitAttempts = 5;
 constexpr int64_t PcrScanStart = 2000000;
@@ -43,6 +43,9 @@ class TBorrowedXmlDoc {
  private:
   TXmlDocument* FDoc;
 };
+
+// Payload bytes of a start packet after its pointer_field.
+constexpr int32_t StartPayloadSize = TsMaxPayloadSize - 1;
 
 int32_t SectionLengthOf(const std::string& G) {
   return ((static_cast<uint8_t>(G[1]) & 0x0F) << 8) | static_cast<uint8_t>(G[2]);
@@ -85,10 +88,10 @@ bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
   const auto find = [&](int64_t P) {
     const int64_t last = std::min(FSize - 4 * P, start + FSearchWindow);
     for (int64_t x = start; x <= last; ++x) {
-      const void* hit = std::memchr(FData + x, SyncByte, static_cast<size_t>(last - x + 1));
+      const void* hit = std::memchr(FData + x, TsSyncByte, static_cast<size_t>(last - x + 1));
       if (hit == nullptr) break;
       x = static_cast<const uint8_t*>(hit) - FData;
-      if (FData[x + P] == SyncByte && FData[x + 2 * P] == SyncByte && FData[x + 3 * P] == SyncByte) {
+      if (FData[x + P] == TsSyncByte && FData[x + 2 * P] == TsSyncByte && FData[x + 3 * P] == TsSyncByte) {
         FPos = static_cast<uint32_t>(x);
         FPacketSize = static_cast<uint32_t>(P);
         return true;
@@ -96,24 +99,24 @@ bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
     }
     return false;
   };
-  FPacketSize = 188;
-  if (FData == nullptr || FSize < 4 * 188 || FSize - 4 * 188 < start) return false;
-  if (find(188) || find(204)) return true;
-  FPacketSize = 188;
+  FPacketSize = TsPacketSize;
+  if (FData == nullptr || FSize < 4 * TsPacketSize || FSize - 4 * TsPacketSize < start) return false;
+  if (find(TsPacketSize) || find(TsRsPacketSize)) return true;
+  FPacketSize = TsPacketSize;
   return false;
 }
 
 bool TExtractPIDs::SyncCheck(int64_t& P) noexcept {
   if (!PacketInData(P)) return false;
-  if (FData[P] == SyncByte) return true;
+  if (PacketAt(P).HasSync()) return true;
   if (!FindSync(static_cast<uint32_t>(P))) return false;
   P = FPos;
   return true;
 }
 
-int32_t TExtractPIDs::AdaptationSize(int64_t P, int32_t Limit) const noexcept {
-  if ((Byte(P + 3) & 0x20) == 0) return 0;
-  return std::min(Byte(P + 4) + 1, Limit);
+int32_t TExtractPIDs::AdaptationSize(const TTsPacket& Packet, int32_t Limit) noexcept {
+  if (!Packet.HasAdaptationField()) return 0;
+  return std::min(Packet.AdaptationSize(), Limit);
 }
 
 void TExtractPIDs::AppendBytes(std::string& G, int64_t From, int64_t Count) const {
@@ -131,102 +134,121 @@ bool TExtractPIDs::SectionCrcOk(const std::string& G, int64_t Total) const noexc
          SwapBytes32(le);
 }
 
+// One attempt of ReadSection: the packet it stands on and what it gathered.
+struct TExtractPIDs::TSectionScan {
+  int32_t Pid;  // -1 until a start packet names it
+  int32_t TableId;
+  int64_t P;
+  std::string Gathered;
+  bool DataEnds = false;  // the start packet was the last whole packet of the data
+};
+
+int64_t TExtractPIDs::SectionStartIn(int64_t P, int32_t TableId, int64_t& Fragment) const noexcept {
+  const int32_t a = AdaptationSize(PacketAt(P), static_cast<int32_t>(FPacketSize) - 5);
+  const int32_t pf = Byte(P + TsHeaderSize + a);
+  const int64_t body = P + TsPacketSize;
+  const int64_t s = P + TsHeaderSize + 1 + a + pf;
+  if (TableId == -1 || (s < body && Byte(s) == TableId)) {
+    Fragment = std::clamp<int64_t>(StartPayloadSize - a - pf, 0, StartPayloadSize);
+    return s;
+  }
+  if (s + 2 >= body) return -1;
+  // Later sections of the packet, up to stuffing or a zero length.
+  for (int64_t q = s + SectionLengthAt(s) + 3; q < P + StartPayloadSize;) {
+    const uint8_t t = Byte(q);
+    if (t == TableId) {
+      Fragment = std::min<int64_t>(body - q, SectionLengthAt(q) + 3);
+      return q;
+    }
+    if (t == 0x00 || t == 0xFF || SectionLengthAt(q) == 0) return -1;
+    q += SectionLengthAt(q) + 3;
+  }
+  return -1;
+}
+
+bool TExtractPIDs::FindSectionStart(TSectionScan& S, int32_t& FoundPid, int64_t* Resume) {
+  for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
+    if (!SyncCheck(S.P)) break;
+    const int64_t size = FPacketSize;
+    const TTsPacket packet = PacketAt(S.P);
+    if (packet.PayloadUnitStart() && (S.Pid == -1 || packet.Pid() == S.Pid)) {
+      int64_t fragment = 0;
+      const int64_t at = SectionStartIn(S.P, S.TableId, fragment);
+      if (at >= 0) {
+        FoundPid = packet.Pid();
+        if (S.Pid == -1) S.Pid = FoundPid;
+        AppendBytes(S.Gathered, at, fragment);
+        S.P += size;
+        if (S.P > FSize - size) {
+          S.DataEnds = true;
+          return true;
+        }
+        if (Resume != nullptr) *Resume = S.P;
+        if (!S.Gathered.empty()) return true;
+        continue;  // an empty first fragment: the search goes on from here
+      }
+    }
+    S.P += size;
+    if (S.P > FSize - size) break;
+  }
+  return false;
+}
+
+void TExtractPIDs::GatherContinuations(TSectionScan& S) {
+  FPos = static_cast<uint32_t>(S.P);
+  for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
+    if (!SyncCheck(S.P)) break;
+    const int64_t size = FPacketSize;
+    const TTsPacket packet = PacketAt(S.P);
+    if (packet.Pid() == S.Pid) {
+      if (packet.PayloadUnitStart()) break;
+      const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - TsHeaderSize);
+      AppendBytes(S.Gathered, S.P + TsHeaderSize + a, std::clamp(TsMaxPayloadSize - a, 0, TsMaxPayloadSize));
+      if (static_cast<int64_t>(S.Gathered.size()) > MaxSectionGather) break;
+    }
+    S.P += size;
+    if (S.P > FSize - size) break;
+  }
+}
+
+void TExtractPIDs::AppendSectionTail(TSectionScan& S) {
+  if (!PacketInData(S.P)) return;
+  const TTsPacket packet = PacketAt(S.P);
+  if (!packet.PayloadUnitStart() || packet.Pid() != S.Pid) return;
+  const int32_t a = AdaptationSize(packet, static_cast<int32_t>(FPacketSize) - 5);
+  const int32_t pf = Byte(S.P + TsHeaderSize + a);
+  if (pf > 0)
+    AppendBytes(S.Gathered, S.P + TsHeaderSize + 1 + a, std::clamp(std::min(StartPayloadSize - a, pf), 0,
+                                                                    StartPayloadSize));
+}
+
 void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, bool CheckCrc,
                                std::string& Section) noexcept {
-  int64_t r = static_cast<int64_t>(FPos) + FPacketSize;
+  int64_t resume = static_cast<int64_t>(FPos) + FPacketSize;
   Section.clear();
   FoundPid = -1;
   try {
     for (bool firstAttempt = true;; firstAttempt = false) {
       Section.clear();
       FoundPid = -1;
-      std::string g;
-      int64_t p = FPos;
-      const auto sectionLength = [&](int64_t x) { return ((Byte(x + 1) & 0x0F) << 8) | Byte(x + 2); };
-
-      // The start packet: the first packet of Pid that starts a section of TableId.
-      bool taken = false;
-      bool dataEnds = false;
-      for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
-        if (!SyncCheck(p)) break;
-        const int64_t size = FPacketSize;
-        const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
-        if ((Byte(p + 1) & 0x40) != 0 && (Pid == -1 || pid == Pid)) {
-          const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 5);
-          const int32_t pf = Byte(p + 4 + a);
-          const int64_t body = p + 188;
-          const int64_t s = p + 5 + a + pf;
-          int64_t at = -1;
-          int64_t fragment = 0;
-          if (TableId == -1 || (s < body && Byte(s) == TableId)) {
-            at = s;
-            fragment = std::clamp<int64_t>(183 - a - pf, 0, 183);
-          } else if (s + 2 < body) {
-            // Later sections of the packet, up to stuffing or a zero length.
-            for (int64_t q = s + sectionLength(s) + 3; q < p + 183;) {
-              const uint8_t t = Byte(q);
-              if (t == TableId) {
-                at = q;
-                fragment = std::min<int64_t>(body - q, sectionLength(q) + 3);
-                break;
-              }
-              if (t == 0x00 || t == 0xFF || sectionLength(q) == 0) break;
-              q += sectionLength(q) + 3;
-            }
-          }
-          if (at >= 0) {
-            taken = true;
-            FoundPid = pid;
-            if (Pid == -1) Pid = pid;
-            AppendBytes(g, at, fragment);
-            p += size;
-            if (p > FSize - size) {
-              dataEnds = true;
-              break;
-            }
-            if (firstAttempt) r = p;
-            if (!g.empty()) break;
-            continue;  // an empty first fragment: the search goes on from here
-          }
-        }
-        p += size;
-        if (p > FSize - size) break;
-      }
-      if (!taken || (g.empty() && !dataEnds)) {
+      TSectionScan scan{Pid, TableId, FPos, {}};
+      const bool started = FindSectionStart(scan, FoundPid, firstAttempt ? &resume : nullptr);
+      Pid = scan.Pid;
+      if (!started) {
         FoundPid = -1;  // no start packet with a fragment within the budget
         break;
       }
-
-      if (!dataEnds) {
-        // Continuation packets of Pid, up to the next start packet of Pid.
-        FPos = static_cast<uint32_t>(p);
-        for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
-          if (!SyncCheck(p)) break;
-          const int64_t size = FPacketSize;
-          const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
-          if (pid == Pid) {
-            if ((Byte(p + 1) & 0x40) != 0) break;
-            const int32_t a = AdaptationSize(p, static_cast<int32_t>(size) - 4);
-            AppendBytes(g, p + 4 + a, std::clamp(184 - a, 0, 184));
-            if (static_cast<int64_t>(g.size()) > MaxSectionGather) break;
-          }
-          p += size;
-          if (p > FSize - size) break;
-        }
-        // Tail: the pointer_field bytes of the next start packet end the section.
-        if (PacketInData(p) && (Byte(p + 1) & 0x40) != 0 && (((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
-          const int32_t a = AdaptationSize(p, static_cast<int32_t>(FPacketSize) - 5);
-          const int32_t pf = Byte(p + 4 + a);
-          if (pf > 0) AppendBytes(g, p + 5 + a, std::clamp(std::min(183 - a, pf), 0, 183));
-        }
+      if (!scan.DataEnds) {
+        GatherContinuations(scan);
+        AppendSectionTail(scan);
       }
-
+      const std::string& g = scan.Gathered;
       if (g.size() <= 5) break;
       const int64_t total = SectionLengthOf(g) + 3;
       // A section too short to hold a CRC_32 is not checked: it ends the call, empty.
       if (CheckCrc && total > 4 && !SectionCrcOk(g, total)) {
         // Try the next section of the PID from where this one stopped.
-        FPos = static_cast<uint32_t>(std::min<int64_t>(p, UINT32_MAX));
+        FPos = static_cast<uint32_t>(std::min<int64_t>(scan.P, UINT32_MAX));
         continue;
       }
       if (total > 4)
@@ -236,7 +258,7 @@ void TExtractPIDs::ReadSection(int32_t Pid, int32_t TableId, int32_t& FoundPid, 
   } catch (...) {
     Section.clear();
   }
-  FPos = static_cast<uint32_t>(r);
+  FPos = static_cast<uint32_t>(resume);
 }
 
 void TExtractPIDs::DeliverSection(std::string Section, bool CheckCrc) {
@@ -246,8 +268,9 @@ void TExtractPIDs::DeliverSection(std::string Section, bool CheckCrc) {
 }
 
 void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
-  const int64_t body = P + 188;
-  const int64_t payload = P + 4 + AdaptationSize(P, static_cast<int32_t>(FPacketSize) - 4);
+  const TTsPacket packet = PacketAt(P);
+  const int64_t body = P + TsPacketSize;
+  const int64_t payload = P + TsHeaderSize + AdaptationSize(packet, static_cast<int32_t>(FPacketSize) - TsHeaderSize);
   if (payload >= body) return;
   // The section in FPendingSection is complete once it holds its length.
   const auto completePending = [&] {
@@ -258,7 +281,7 @@ void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
     DeliverSection(std::move(FPendingSection), CheckCrc);
     FPendingSection.clear();
   };
-  if ((Byte(P + 1) & 0x40) == 0) {
+  if (!packet.PayloadUnitStart()) {
     if (FPendingSection.empty()) return;
     AppendBytes(FPendingSection, payload, body - payload);
     completePending();
@@ -276,7 +299,7 @@ void TExtractPIDs::GatherPidPacket(int64_t P, bool CheckCrc) {
   for (pos += pf; pos < body && Byte(pos) != 0xFF;) {
     const int64_t left = body - pos;
     if (left >= 3) {
-      const int64_t total = (((Byte(pos + 1) & 0x0F) << 8) | Byte(pos + 2)) + 3;
+      const int64_t total = SectionLengthAt(pos) + 3;
       if (total <= left) {
         std::string section;
         AppendBytes(section, pos, total);
@@ -300,7 +323,7 @@ void TExtractPIDs::ReadPidSection(int32_t Pid, int32_t& FoundPid, std::string& S
            --budget) {
         if (!SyncCheck(p)) break;
         Prefetch(p);
-        if ((((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2)) == Pid) {
+        if (PacketAt(p).Pid() == Pid) {
           FoundPid = Pid;
           GatherPidPacket(p, CheckCrc);
         }
@@ -380,15 +403,14 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
   int64_t p = FPos;
   for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
     Prefetch(p);
-    // A PCR: adaptation field present, not empty, PCR_flag set.
-    if ((Byte(p + 3) & 0x20) != 0 && Byte(p + 4) > 0 && (Byte(p + 5) & 0x10) != 0) {
-      const int32_t pid = ((Byte(p + 1) & 0x1F) << 8) | Byte(p + 2);
+    const TTsPacket packet = PacketAt(p);
+    if (packet.HasPcr()) {
+      const int32_t pid = packet.Pid();
       if (pcrPid == -1 || pid == pcrPid) {
         Sample s;
         s.Pos = p;
-        s.Base = (int64_t{Byte(p + 6)} << 25) | (int64_t{Byte(p + 7)} << 17) | (int64_t{Byte(p + 8)} << 9) |
-                 (int64_t{Byte(p + 9)} << 1) | (Byte(p + 10) >> 7);
-        s.Ext = ((Byte(p + 10) & 1) << 8) | Byte(p + 11);
+        s.Base = packet.PcrBase();
+        s.Ext = packet.PcrExtension();
         if (!haveFirst) {
           first = s;
           haveFirst = true;
@@ -401,7 +423,7 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
     }
     p += FPacketSize;
     if (p >= FSize) break;
-    if (FData[p] != SyncByte) {
+    if (FData[p] != TsSyncByte) {
       if (!FindSync(static_cast<uint32_t>(p))) break;
       p = FPos;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/SharedMemory.h"
+#include "tsanalysis/TsPacket.h"
 
 class TDC;
 
@@ -70,6 +71,10 @@ class TExtractPIDs {
     return Offset >= 0 && Offset < FSize ? FData[Offset] : 0;
   }
   bool PacketInData(int64_t P) const noexcept { return P >= 0 && P + FPacketSize <= FSize; }
+  // The packet at P, which must be in the data (PacketInData).
+  TTsPacket PacketAt(int64_t P) const noexcept { return TTsPacket(FData + P); }
+  // section_length of the section whose table_id is at X.
+  int32_t SectionLengthAt(int64_t X) const noexcept { return ((Byte(X + 1) & 0x0F) << 8) | Byte(X + 2); }
   // Asks for the header of a packet some way ahead of P, for scans that step
   // through the data packet by packet.
   void Prefetch(int64_t P) const noexcept {
@@ -77,9 +82,27 @@ class TExtractPIDs {
   }
   // Brings the scan position P onto a packet start; false when sync is lost.
   bool SyncCheck(int64_t& P) noexcept;
-  int32_t AdaptationSize(int64_t P, int32_t Limit) const noexcept;
+  // The adaptation field's size, at most Limit.
+  static int32_t AdaptationSize(const TTsPacket& Packet, int32_t Limit) noexcept;
   void AppendBytes(std::string& G, int64_t From, int64_t Count) const;
   bool SectionCrcOk(const std::string& G, int64_t Total) const noexcept;
+
+  // The steps of ReadSection.
+  struct TSectionScan;
+  // Where a section of TableId (-1: any) begins in the start packet at P, and
+  // in Fragment how many of its bytes the packet holds; -1 when none does.
+  int64_t SectionStartIn(int64_t P, int32_t TableId, int64_t& Fragment) const noexcept;
+  // Moves S.P to the first start packet of S.Pid at or after it that begins a
+  // section of S.TableId, gathers the section's first bytes and steps past the
+  // packet. FoundPid gets the packet's PID and, when Resume is given, Resume
+  // the position after it. False when no start packet with a fragment is found
+  // within the budget.
+  bool FindSectionStart(TSectionScan& S, int32_t& FoundPid, int64_t* Resume);
+  // Gathers the payload of the packets of S.Pid up to its next start packet.
+  void GatherContinuations(TSectionScan& S);
+  // The next start packet's bytes before its first new section end the one gathered.
+  void AppendSectionTail(TSectionScan& S);
+
   // Feeds one packet of the ReadPidSection PID into FPendingSection and
   // FReadySections.
   void GatherPidPacket(int64_t P, bool CheckCrc);
@@ -89,7 +112,7 @@ class TExtractPIDs {
   int64_t FSize = 0;
   std::unique_ptr<platform::SharedMemoryView> FView;
   const uint8_t* FData = nullptr;
-  uint32_t FPacketSize = 188;
+  uint32_t FPacketSize = TsPacketSize;
   uint32_t FPos = 0;
   std::unique_ptr<TDC> FDecoder;
   std::string FTsId;

@@ -48,7 +48,7 @@ Extended Factor(const TNitLookupList& List, int32_t Index) { return List.Row(Ind
 
 double CalcNitBitRate(const TTsInfo& Info) {
   switch (Info.DeliveryType) {
-    case 3: {  // DVB-T
+    case dtDvbT: {
       const int32_t b = BandwidthList.IndexOf(Info.Bandwidth);
       const int32_t m = DvbtModList.IndexOf(Info.Modulation);
       const int32_t r = DvbtCodeRateList.IndexOf(Info.CodeRate);
@@ -59,14 +59,14 @@ double CalcNitBitRate(const TTsInfo& Info) {
       const Extended z = Factor(DvbtCodeRateList, r) * y * 188.0L / 204.0L;
       return RoundEven(Factor(GuardFactorList, g) * z);
     }
-    case 2: {  // DVB-S
+    case dtDvbS: {
       const int32_t m = DvbsModList.IndexOf(Info.Modulation);
       const int32_t r = DvbsCodeRateList.IndexOf(Info.CodeRate);
       if (m < 0 || r < 0) return 0.0;
       const Extended x = Symbols(Info.SymbolRate) * Factor(DvbsModList, m);
       return RoundEven(Factor(DvbsCodeRateList, r) * x * 188.0L / 204.0L);
     }
-    case 4: {  // DVB-S2: data bits per FEC frame over the frame's symbols with its header
+    case dtDvbS2: {  // data bits per FEC frame over the frame's symbols with its header
       const int32_t m = Dvbs2ModList.IndexOf(Info.Modulation);
       const int32_t k = Dvbs2DflList.IndexOf(Info.CodeRate);
       if (m < 0 || k < 0) return 0.0;
@@ -74,7 +74,7 @@ double CalcNitBitRate(const TTsInfo& Info) {
                          static_cast<Extended>(Dvbs2DflList.Row(k).Integer);
       return static_cast<double>(q / (64800.0L / Factor(Dvbs2ModList, m) + 90.0L));
     }
-    case 5: {  // DVB-C
+    case dtDvbC: {
       const int32_t m = DvbcModList.IndexOf(Info.Modulation);
       if (m < 0) return 0.0;
       return RoundEven(Symbols(Info.SymbolRate) * Factor(DvbcModList, m) * 188.0L / 204.0L);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "tsanalysis/AnalysisGlobals.h"
+#include "tsanalysis/TsPacket.h"
 
 std::optional<TTsFileCopy> LoadTsFile(const std::string& FileName) noexcept {
   try {
@@ -36,7 +37,7 @@ int32_t DetectTsPacketSize(const platform::SharedMemoryBlock& Block) noexcept {
   std::array<uint8_t, TsHeadLength> head{};
   if (Block.Read(0, head.data(), head.size()) < 0) return 0;
   int32_t syncPos = 0;
-  if (IsTsPacketSize(head.data(), TsHeadLength, 188, syncPos)) return 188;
-  if (IsTsPacketSize(head.data(), TsHeadLength, 204, syncPos)) return 204;
+  for (const int32_t size : {TsPacketSize, TsRsPacketSize})
+    if (IsTsPacketSize(head.data(), TsHeadLength, size, syncPos)) return size;
   return 0;
 }

@@ -67,7 +67,7 @@ bool ReadSymbolRateSystem(const TXmlElement& Desc, bool Satellite, TTsInfo& Info
   Info.CodeRate = UpToBlank(fec.Attribute("dr"));
   Info.Modulation = modulation.Attribute("dr");
   int32_t s2 = 0;
-  if (Satellite && ReadDecimal(system.Text(), s2) && s2 == 1) Info.DeliveryType = 4;
+  if (Satellite && ReadDecimal(system.Text(), s2) && s2 == 1) Info.DeliveryType = dtDvbS2;
   return true;
 }
 
@@ -101,7 +101,7 @@ bool ReadNitInfo(const TXmlElement& Root, const std::string& TsId, TTsInfo& Info
 
   const TXmlElement t2 = FindT2Descriptor(d);
   if (const TXmlElement terrestrial = d.Child("terrestrial_delivery_system_desc"); terrestrial && !t2) {
-    Info.DeliveryType = 3;
+    Info.DeliveryType = dtDvbT;
     const TXmlElement x = terrestrial.Child("descriptor_data");
     const TXmlElement bandwidth = x.Child("bandwidth");
     const TXmlElement constellation = x.Child("constellation");
@@ -115,15 +115,15 @@ bool ReadNitInfo(const TXmlElement& Root, const std::string& TsId, TTsInfo& Info
     return true;
   }
   if (const TXmlElement satellite = d.Child("satellite_delivery_system_desc")) {
-    Info.DeliveryType = 2;
+    Info.DeliveryType = dtDvbS;
     return ReadSymbolRateSystem(satellite, true, Info);
   }
   if (const TXmlElement cable = d.Child("cable_delivery_system_desc")) {
-    Info.DeliveryType = 5;
+    Info.DeliveryType = dtDvbC;
     return ReadSymbolRateSystem(cable, false, Info);
   }
   if (t2) {
-    Info.DeliveryType = 6;
+    Info.DeliveryType = dtDvbT2;
     const TXmlElement x = t2.Child("descriptor_data");
     return x.Child("SISO_MISO") && x.Child("bandwidth") && x.Child("guard_interval") && x.Child("transmission_mode");
   }

@@ -348,9 +348,9 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
       return OnCalcNitBitRate ? OnCalcNitBitRate(info) : CalcNitBitRate(info);
     };
     switch (TsInfo.DeliveryType) {
-      case 2:
-      case 4:
-        Std_Panel->setText(TsInfo.DeliveryType == 2 ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
+      case dtDvbS:
+      case dtDvbS2:
+        Std_Panel->setText(TsInfo.DeliveryType == dtDvbS ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
         if (TsInfo.NitFound) {
           Dvbs_GB->show();
           DvbsMod_Panel->setText(FromAnsi(TsInfo.Modulation));
@@ -359,7 +359,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
           nitRate = nitRateOf(TsInfo);
         }
         break;
-      case 3:
+      case dtDvbT:
         Std_Panel->setText(QStringLiteral("DVB-T"));
         if (TsInfo.NitFound) {
           DVBT_GB->show();
@@ -370,7 +370,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
           nitRate = nitRateOf(TsInfo);
         }
         break;
-      case 5:
+      case dtDvbC:
         Std_Panel->setText(QStringLiteral("DVB-C"));
         if (TsInfo.NitFound) {
           DVBC_GB->show();
@@ -380,7 +380,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
           nitRate = nitRateOf(TsInfo);
         }
         break;
-      case 6:
+      case dtDvbT2:
         Std_Panel->setText(QStringLiteral("DVB-T2"));
         break;
       default:
