@@ -32,17 +32,21 @@ bool TTsHeaderIndex::FindGrid(const uint8_t* Bytes, size_t Count) noexcept {
   return false;
 }
 
-void TTsHeaderIndex::Keep(const uint8_t* Packet) noexcept {
-  std::memcpy(FHeaders.get() + FCount * HeaderBytes, Packet, HeaderBytes);
-  if (TTsPacket(Packet).HasPcr() && FPcrsComplete) {
-    try {
-      TPcrPacket& pcr = FPcrs.emplace_back();
-      pcr.Number = FCount;
-      std::memcpy(pcr.Bytes, Packet, TsBytesThroughPcr);
-    } catch (...) {
-      FPcrsComplete = false;  // later PCRs are read from the block
-    }
+void TTsHeaderIndex::KeepPcr(const uint8_t* Packet) noexcept {
+  if (!FPcrsComplete) return;
+  try {
+    TPcrPacket& pcr = FPcrs.emplace_back();
+    pcr.Number = FCount;
+    std::memcpy(pcr.Bytes, Packet, TsBytesThroughPcr);
+  } catch (...) {
+    FPcrsComplete = false;  // later PCRs are read from the block
   }
+}
+
+// Once per packet: kept small enough to be inlined into Add's loop.
+inline void TTsHeaderIndex::Keep(const uint8_t* Packet) noexcept {
+  std::memcpy(FHeaders.get() + FCount * HeaderBytes, Packet, HeaderBytes);
+  if (TTsPacket(Packet).HasPcr()) KeepPcr(Packet);
   ++FCount;
 }
 

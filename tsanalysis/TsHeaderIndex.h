@@ -58,6 +58,7 @@ class TTsHeaderIndex {
   }
   bool FindGrid(const uint8_t* Bytes, size_t Count) noexcept;
   void Keep(const uint8_t* Packet) noexcept;
+  void KeepPcr(const uint8_t* Packet) noexcept;
 
   std::unique_ptr<uint8_t[]> FHeaders;
   int64_t FCapacity = 0;  // packets there is room for
