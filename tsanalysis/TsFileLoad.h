@@ -1,5 +1,6 @@
 // Loading a transport-stream file for analysis: its first bytes go into a
-// fresh shared-memory block, whose head is then tested for the packet size.
+// fresh shared-memory block, their packet headers into an index on the way,
+// and the block's head is then tested for the packet size.
 #pragma once
 
 #include <cstdint>
