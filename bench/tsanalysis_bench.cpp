@@ -118,7 +118,7 @@ void WholeAnalysis(benchmark::State& State, TNitPlacement Nit) {
       State.SkipWithError("the load failed");
       break;
     }
-    TExtractPIDs analyser(copy->Block.get(), copy->Size);
+    TExtractPIDs analyser(copy->Block.get(), copy->Size, &copy->Headers);
     analyser.ExtractTsInfo();
     const double nitRate = TsInfo.NitFound ? CalcNitBitRate(TsInfo) : 0.0;
     const int64_t pcrRate = analyser.GetPcrBitRate();

@@ -89,7 +89,7 @@ SharedMemoryBlock::~SharedMemoryBlock() {
   ::close(FFd);
 }
 
-int64_t SharedMemoryBlock::CopyFromFile(int FileFd, int64_t MaxBytes) noexcept {
+int64_t SharedMemoryBlock::CopyFromFile(int FileFd, int64_t MaxBytes, const TChunkObserver& Observe) noexcept {
   const int64_t limit = std::min(MaxBytes, FSize);
   if (limit <= 0) return 0;
   std::vector<uint8_t> buffer;
@@ -106,6 +106,7 @@ int64_t SharedMemoryBlock::CopyFromFile(int FileFd, int64_t MaxBytes) noexcept {
     if (n < 0) return -1;
     if (n == 0) break;
     if (!WriteAll(FFd, copied, buffer.data(), static_cast<size_t>(n))) return -1;
+    if (Observe) Observe(copied, buffer.data(), static_cast<size_t>(n));
     copied += n;
   }
   return copied;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,8 +61,11 @@ class SharedMemoryBlock {
   // Copies up to MaxBytes from the start of the open file FileFd to offset 0
   // (never past the block's end). Gives the number of bytes copied, which is
   // less than asked only at the file's end; -1 on any read or write error,
-  // among them ENOSPC from a full /dev/shm.
-  int64_t CopyFromFile(int FileFd, int64_t MaxBytes) noexcept;
+  // among them ENOSPC from a full /dev/shm. Observe, when given, is shown
+  // each chunk once it is in the block, in order and while the bytes are
+  // still at hand; it must not throw.
+  using TChunkObserver = std::function<void(int64_t Offset, const uint8_t* Bytes, size_t Count)>;
+  int64_t CopyFromFile(int FileFd, int64_t MaxBytes, const TChunkObserver& Observe = nullptr) noexcept;
   // Writes Count bytes at Offset; false unless all of them went in.
   bool Write(int64_t Offset, const void* Bytes, size_t Count) noexcept;
   // Reads up to Count bytes from Offset into Buffer; bytes past the block's

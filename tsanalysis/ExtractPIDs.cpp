@@ -53,15 +53,17 @@ int32_t SectionLengthOf(const std::string& G) {
 
 }  // namespace
 
-TExtractPIDs::TExtractPIDs(const platform::SharedMemoryBlock* Mapping, int64_t Size)
+TExtractPIDs::TExtractPIDs(const platform::SharedMemoryBlock* Mapping, int64_t Size, const TTsHeaderIndex* Headers)
     : FMapping(Mapping), FSize(std::max<int64_t>(Size, 0) & 0x7FFFFFFF), FDecoder(std::make_unique<TDC>(1, 2)) {
   MapView();
   FSize = FView ? FView->Size() : 0;
+  if (FData != nullptr) FHeaders = Headers;
 }
 
-TExtractPIDs::TExtractPIDs(const uint8_t* Data, int64_t Size)
+TExtractPIDs::TExtractPIDs(const uint8_t* Data, int64_t Size, const TTsHeaderIndex* Headers)
     : FSize(Data ? std::max<int64_t>(Size, 0) & 0x7FFFFFFF : 0),
       FData(Data),
+      FHeaders(Data ? Headers : nullptr),
       FDecoder(std::make_unique<TDC>(1, 2)) {}
 
 TExtractPIDs::~TExtractPIDs() = default;
@@ -106,9 +108,7 @@ bool TExtractPIDs::FindSync(uint32_t Start) noexcept {
   return false;
 }
 
-bool TExtractPIDs::SyncCheck(int64_t& P) noexcept {
-  if (!PacketInData(P)) return false;
-  if (PacketAt(P).HasSync()) return true;
+bool TExtractPIDs::Resync(int64_t& P) noexcept {
   if (!FindSync(static_cast<uint32_t>(P))) return false;
   P = FPos;
   return true;
@@ -170,7 +170,7 @@ bool TExtractPIDs::FindSectionStart(TSectionScan& S, int32_t& FoundPid, int64_t*
   for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
     if (!SyncCheck(S.P)) break;
     const int64_t size = FPacketSize;
-    const TTsPacket packet = PacketAt(S.P);
+    const TTsPacket packet = HeaderAt(S.P);
     if (packet.PayloadUnitStart() && (S.Pid == -1 || packet.Pid() == S.Pid)) {
       int64_t fragment = 0;
       const int64_t at = SectionStartIn(S.P, S.TableId, fragment);
@@ -199,7 +199,7 @@ void TExtractPIDs::GatherContinuations(TSectionScan& S) {
   for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()); budget > 0; --budget) {
     if (!SyncCheck(S.P)) break;
     const int64_t size = FPacketSize;
-    const TTsPacket packet = PacketAt(S.P);
+    const TTsPacket packet = HeaderAt(S.P);
     if (packet.Pid() == S.Pid) {
       if (packet.PayloadUnitStart()) break;
       const int32_t a = AdaptationSize(packet, static_cast<int32_t>(size) - TsHeaderSize);
@@ -213,7 +213,7 @@ void TExtractPIDs::GatherContinuations(TSectionScan& S) {
 
 void TExtractPIDs::AppendSectionTail(TSectionScan& S) {
   if (!PacketInData(S.P)) return;
-  const TTsPacket packet = PacketAt(S.P);
+  const TTsPacket packet = HeaderAt(S.P);
   if (!packet.PayloadUnitStart() || packet.Pid() != S.Pid) return;
   const int32_t a = AdaptationSize(packet, static_cast<int32_t>(FPacketSize) - 5);
   const int32_t pf = Byte(S.P + TsHeaderSize + a);
@@ -323,7 +323,7 @@ void TExtractPIDs::ReadPidSection(int32_t Pid, int32_t& FoundPid, std::string& S
            --budget) {
         if (!SyncCheck(p)) break;
         Prefetch(p);
-        if (PacketAt(p).Pid() == Pid) {
+        if (HeaderAt(p).Pid() == Pid) {
           FoundPid = Pid;
           GatherPidPacket(p, CheckCrc);
         }
@@ -403,10 +403,10 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
   int64_t p = FPos;
   for (int64_t budget = std::min(MaxPacketsPerScan, PacketsLeft()) + 1; budget > 0; --budget) {
     Prefetch(p);
-    const TTsPacket packet = PacketAt(p);
-    if (packet.HasPcr()) {
-      const int32_t pid = packet.Pid();
+    if (const TTsPacket header = HeaderAt(p); header.HasPcr()) {
+      const int32_t pid = header.Pid();
       if (pcrPid == -1 || pid == pcrPid) {
+        const TTsPacket packet = PcrPacketAt(p);
         Sample s;
         s.Pos = p;
         s.Base = packet.PcrBase();
@@ -423,7 +423,7 @@ int64_t TExtractPIDs::GetPcrBitRate() noexcept {
     }
     p += FPacketSize;
     if (p >= FSize) break;
-    if (FData[p] != TsSyncByte) {
+    if (!HeaderAt(p).HasSync()) {
       if (!FindSync(static_cast<uint32_t>(p))) break;
       p = FPos;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/SharedMemory.h"
+#include "tsanalysis/TsHeaderIndex.h"
 #include "tsanalysis/TsPacket.h"
 
 class TDC;
@@ -21,10 +22,13 @@ class TExtractPIDs {
  public:
   // Over the first Size bytes of the block (Size is cut to 31 bits). The block
   // stays the caller's and must outlive the analyser. Builds the decoder for
-  // definition set 1, root structure 2.
-  TExtractPIDs(const platform::SharedMemoryBlock* Mapping, int64_t Size);
+  // definition set 1, root structure 2. Headers, when given, holds the
+  // packet headers of the block's bytes (as LoadTsFile gathers them) and must
+  // outlive the analyser too: the scans then read the block's pages only for
+  // what they take from a packet beyond its header.
+  TExtractPIDs(const platform::SharedMemoryBlock* Mapping, int64_t Size, const TTsHeaderIndex* Headers = nullptr);
   // Over Size bytes the caller keeps in memory, such as a test's buffer.
-  TExtractPIDs(const uint8_t* Data, int64_t Size);
+  TExtractPIDs(const uint8_t* Data, int64_t Size, const TTsHeaderIndex* Headers = nullptr);
   ~TExtractPIDs();
   TExtractPIDs(const TExtractPIDs&) = delete;
   TExtractPIDs& operator=(const TExtractPIDs&) = delete;
@@ -73,15 +77,34 @@ class TExtractPIDs {
   bool PacketInData(int64_t P) const noexcept { return P >= 0 && P + FPacketSize <= FSize; }
   // The packet at P, which must be in the data (PacketInData).
   TTsPacket PacketAt(int64_t P) const noexcept { return TTsPacket(FData + P); }
+  // The header of the packet at P, from the header index where it holds it:
+  // only the fields up to HasPcr may be read. P must be in the data.
+  TTsPacket HeaderAt(int64_t P) const noexcept {
+    if (FHeaders != nullptr)
+      if (const uint8_t* h = FHeaders->Find(P, FPacketSize, FSize)) return TTsPacket(h);
+    return PacketAt(P);
+  }
   // section_length of the section whose table_id is at X.
   int32_t SectionLengthAt(int64_t X) const noexcept { return ((Byte(X + 1) & 0x0F) << 8) | Byte(X + 2); }
   // Asks for the header of a packet some way ahead of P, for scans that step
-  // through the data packet by packet.
+  // through the data packet by packet; not needed with a header index, which
+  // is read in order.
   void Prefetch(int64_t P) const noexcept {
-    if (P + 16 * FPacketSize < FSize) __builtin_prefetch(FData + P + 16 * FPacketSize);
+    if (FHeaders == nullptr && P + 16 * FPacketSize < FSize) __builtin_prefetch(FData + P + 16 * FPacketSize);
+  }
+  // The packet at P with its PCR, from the header index where it holds it.
+  TTsPacket PcrPacketAt(int64_t P) const noexcept {
+    if (FHeaders != nullptr)
+      if (const uint8_t* h = FHeaders->FindPcr(P, FPacketSize, FSize)) return TTsPacket(h);
+    return PacketAt(P);
   }
   // Brings the scan position P onto a packet start; false when sync is lost.
-  bool SyncCheck(int64_t& P) noexcept;
+  bool SyncCheck(int64_t& P) noexcept {
+    if (!PacketInData(P)) return false;
+    return HeaderAt(P).HasSync() || Resync(P);
+  }
+  // SyncCheck's search for the next packet start.
+  bool Resync(int64_t& P) noexcept;
   // The adaptation field's size, at most Limit.
   static int32_t AdaptationSize(const TTsPacket& Packet, int32_t Limit) noexcept;
   void AppendBytes(std::string& G, int64_t From, int64_t Count) const;
@@ -112,6 +135,7 @@ class TExtractPIDs {
   int64_t FSize = 0;
   std::unique_ptr<platform::SharedMemoryView> FView;
   const uint8_t* FData = nullptr;
+  const TTsHeaderIndex* FHeaders = nullptr;
   uint32_t FPacketSize = TsPacketSize;
   uint32_t FPos = 0;
   std::unique_ptr<TDC> FDecoder;

@@ -23,7 +23,12 @@ std::optional<TTsFileCopy> LoadTsFile(const std::string& FileName) noexcept {
     TTsFileCopy copy;
     copy.Block = platform::SharedMemoryBlock::Create(TsCopyLimit);
     if (!copy.Block) return std::nullopt;
-    copy.Size = copy.Block->CopyFromFile(fd, std::min<int64_t>(st.st_size, TsCopyLimit));
+    const int64_t size = std::min<int64_t>(st.st_size, TsCopyLimit);
+    // Without room for the headers the copy goes on; the analysis then reads
+    // them from the block.
+    copy.Headers.Reserve(size);
+    copy.Size = copy.Block->CopyFromFile(
+        fd, size, [&](int64_t Offset, const uint8_t* Bytes, size_t Count) { copy.Headers.Add(Offset, Bytes, Count); });
     if (copy.Size < 0) return std::nullopt;
     return copy;
   } catch (...) {

@@ -11,6 +11,9 @@ inline constexpr int32_t TsPacketSize = 188;
 inline constexpr int32_t TsRsPacketSize = 204;  // 188 plus 16 Reed-Solomon bytes
 inline constexpr int32_t TsHeaderSize = 4;
 inline constexpr int32_t TsMaxPayloadSize = TsPacketSize - TsHeaderSize;  // 184
+// Bytes from a packet's start through its PCR: header, adaptation_field_length,
+// the adaptation field's flags and the 6 PCR bytes.
+inline constexpr int32_t TsBytesThroughPcr = TsHeaderSize + 2 + 6;
 
 class TTsPacket {
  public:

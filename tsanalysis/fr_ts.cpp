@@ -337,7 +337,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     }
     Tsl_Panel->setText(QString::number(packetSize) + QStringLiteral(" bytes"));
 
-    TExtractPIDs analyser(copy->Block.get(), copy->Size);
+    TExtractPIDs analyser(copy->Block.get(), copy->Size, &copy->Headers);
     analyser.ExtractTsInfo();
 
     DVBT_GB->hide();

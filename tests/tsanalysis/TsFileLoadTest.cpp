@@ -191,6 +191,14 @@ TEST_F(AnalysisOverTheBlock, SameResultAsOverTheBytes) {
   EXPECT_EQ(TsInfo.DeliveryType, 3);
   EXPECT_EQ(TsInfo.Modulation, "64QAM");
   EXPECT_EQ(analyser.GetPcrBitRate(), 37600000);
+
+  // As the page runs it: with the headers gathered during the copy.
+  EXPECT_EQ(copy->Headers.Count(), copy->Size / 188);
+  TExtractPIDs indexed(copy->Block.get(), copy->Size, &copy->Headers);
+  indexed.ExtractTsInfo();
+  EXPECT_EQ(TsInfo.DeliveryType, 3);
+  EXPECT_EQ(TsInfo.Modulation, "64QAM");
+  EXPECT_EQ(indexed.GetPcrBitRate(), 37600000);
 }
 
 TEST_F(AnalysisOverTheBlock, NoBlockMeansNothingFound) {
