@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,23 +109,29 @@ void BM_CopyIntoSharedMemory(benchmark::State& State) {
   }
 }
 
-// What the "TS File" page runs for one file, copy included.
+// What the "TS File" page runs for one file, copy included. False when the
+// load failed.
+bool AnalyseFile(const std::string& Path, benchmark::State& State) {
+  auto copy = LoadTsFile(Path);
+  if (!copy || DetectTsPacketSize(*copy->Block) != 188) return false;
+  TExtractPIDs analyser(copy->Block.get(), copy->Size, &copy->Headers);
+  analyser.ExtractTsInfo();
+  const double nitRate = TsInfo.NitFound ? CalcNitBitRate(TsInfo) : 0.0;
+  const int64_t pcrRate = analyser.GetPcrBitRate();
+  State.counters["NIT_bit/s"] = nitRate;
+  State.counters["PCR_bit/s"] = static_cast<double>(pcrRate);
+  return true;
+}
+
 void WholeAnalysis(benchmark::State& State, TNitPlacement Nit) {
   if (!DocPool) CreateDocPool(10);
   BuildNitLookupLists();
   const std::string& path = File(Nit).Path();
   for (auto _ : State) {
-    auto copy = LoadTsFile(path);
-    if (!copy || DetectTsPacketSize(*copy->Block) != 188) {
+    if (!AnalyseFile(path, State)) {
       State.SkipWithError("the load failed");
       break;
     }
-    TExtractPIDs analyser(copy->Block.get(), copy->Size, &copy->Headers);
-    analyser.ExtractTsInfo();
-    const double nitRate = TsInfo.NitFound ? CalcNitBitRate(TsInfo) : 0.0;
-    const int64_t pcrRate = analyser.GetPcrBitRate();
-    State.counters["NIT_bit/s"] = nitRate;
-    State.counters["PCR_bit/s"] = static_cast<double>(pcrRate);
   }
 }
 
@@ -131,9 +139,56 @@ void BM_WholeAnalysis(benchmark::State& State) { WholeAnalysis(State, TNitPlacem
 void BM_WholeAnalysisWithoutNit(benchmark::State& State) { WholeAnalysis(State, TNitPlacement::Never); }
 void BM_WholeAnalysisNitAfter30MB(benchmark::State& State) { WholeAnalysis(State, TNitPlacement::After30MB); }
 
+// The copy alone and the whole analysis of the same file in turn, so that
+// the machine's drift between two benchmarks does not enter the ratio. The
+// time is the whole analysis; "ratio" is the median whole time over the
+// median copy time.
+void AnalysisOverCopy(benchmark::State& State, TNitPlacement Nit) {
+  using Clock = std::chrono::steady_clock;
+  if (!DocPool) CreateDocPool(10);
+  BuildNitLookupLists();
+  const std::string& path = File(Nit).Path();
+  std::vector<double> copyTimes, wholeTimes;
+  const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  for (auto _ : State) {
+    const auto t0 = Clock::now();
+    {
+      auto copy = LoadTsFile(path);
+      if (!copy) {
+        State.SkipWithError("the copy failed");
+        break;
+      }
+      benchmark::DoNotOptimize(copy->Block->Data());
+    }
+    const auto t1 = Clock::now();
+    if (!AnalyseFile(path, State)) {
+      State.SkipWithError("the load failed");
+      break;
+    }
+    const auto t2 = Clock::now();
+    copyTimes.push_back(seconds(t1 - t0));
+    wholeTimes.push_back(seconds(t2 - t1));
+    State.SetIterationTime(wholeTimes.back());
+  }
+  if (copyTimes.empty()) return;
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  State.counters["copy_ms"] = median(copyTimes) * 1000;
+  State.counters["ratio"] = median(wholeTimes) / median(copyTimes);
+}
+
+void BM_AnalysisOverCopy(benchmark::State& State) { AnalysisOverCopy(State, TNitPlacement::Throughout); }
+void BM_AnalysisOverCopyWithoutNit(benchmark::State& State) { AnalysisOverCopy(State, TNitPlacement::Never); }
+void BM_AnalysisOverCopyNitAfter30MB(benchmark::State& State) { AnalysisOverCopy(State, TNitPlacement::After30MB); }
+
 }  // namespace
 
 BENCHMARK(BM_CopyIntoSharedMemory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeAnalysisWithoutNit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WholeAnalysisNitAfter30MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AnalysisOverCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+BENCHMARK(BM_AnalysisOverCopyWithoutNit)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+BENCHMARK(BM_AnalysisOverCopyNitAfter30MB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
