@@ -52,7 +52,7 @@ QString FromAnsi(const std::string& text) {
 
 QString GroupedRate(long long rate) { return QString::fromStdString(platform::FormatGroupedInteger(rate)); }
 
-// A rate as a whole number; Round picks the rounding (llround, llrint).
+// A rate as a whole number; Round picks the rounding (halves away from zero, or to even).
 template <class Round>
 long long WholeRate(double rate, Round round) {
   if (!std::isfinite(rate) || std::fabs(rate) >= 9.2e18) return 0;
@@ -319,6 +319,59 @@ bool TTS_Frame::AppMessage(QObject* Watched, QEvent* Event) {
   }
 }
 
+// Shows the delivery system and, when the NIT was found, its parameters;
+// gives the rate the NIT implies, 0 without one.
+double TTS_Frame::ShowDeliverySystem(const TTsInfo& Info) {
+  DVBT_GB->hide();
+  Dvbs_GB->hide();
+  DVBC_GB->hide();
+  double nitRate = 0;
+  const auto nitRateOf = [this](const TTsInfo& info) {
+    return OnCalcNitBitRate ? OnCalcNitBitRate(info) : CalcNitBitRate(info);
+  };
+  switch (Info.DeliveryType) {
+    case dtDvbS:
+    case dtDvbS2:
+      Std_Panel->setText(Info.DeliveryType == dtDvbS ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
+      if (Info.NitFound) {
+        Dvbs_GB->show();
+        DvbsMod_Panel->setText(FromAnsi(Info.Modulation));
+        DvbsSymb_Panel->setText(FromAnsi(Info.SymbolRate));
+        DVBsCr_Panel->setText(FromAnsi(Info.CodeRate));
+        nitRate = nitRateOf(Info);
+      }
+      break;
+    case dtDvbT:
+      Std_Panel->setText(QStringLiteral("DVB-T"));
+      if (Info.NitFound) {
+        DVBT_GB->show();
+        DvbtMod_Panel->setText(FromAnsi(Info.Modulation));
+        DvbtGuard_Panel->setText(FromAnsi(Info.GuardInterval));
+        DVBTCr_Panel->setText(FromAnsi(Info.CodeRate));
+        DvbtBw_Panel->setText(FromAnsi(Info.Bandwidth));
+        nitRate = nitRateOf(Info);
+      }
+      break;
+    case dtDvbC:
+      Std_Panel->setText(QStringLiteral("DVB-C"));
+      if (Info.NitFound) {
+        DVBC_GB->show();
+        DvbcMod_Panel->setText(FromAnsi(Info.Modulation));
+        DvbcSymb_Panel->setText(FromAnsi(Info.SymbolRate));
+        DVBcCr_Panel->setText(FromAnsi(Info.CodeRate));
+        nitRate = nitRateOf(Info);
+      }
+      break;
+    case dtDvbT2:
+      Std_Panel->setText(QStringLiteral("DVB-T2"));
+      break;
+    default:
+      Std_Panel->setText(QStringLiteral("n/a"));
+      break;
+  }
+  return nitRate;
+}
+
 void TTS_Frame::AnalyzeFile(const QString& FileName) {
   // Any failure ends the analysis here, silently: what is shown so far stays,
   // the stored rates keep their values, the block and analyser are released.
@@ -340,53 +393,7 @@ void TTS_Frame::AnalyzeFile(const QString& FileName) {
     TExtractPIDs analyser(copy->Block.get(), copy->Size, &copy->Headers);
     analyser.ExtractTsInfo();
 
-    DVBT_GB->hide();
-    Dvbs_GB->hide();
-    DVBC_GB->hide();
-    double nitRate = 0;
-    const auto nitRateOf = [this](const TTsInfo& info) {
-      return OnCalcNitBitRate ? OnCalcNitBitRate(info) : CalcNitBitRate(info);
-    };
-    switch (TsInfo.DeliveryType) {
-      case dtDvbS:
-      case dtDvbS2:
-        Std_Panel->setText(TsInfo.DeliveryType == dtDvbS ? QStringLiteral("DVB-S") : QStringLiteral("DVB-S2"));
-        if (TsInfo.NitFound) {
-          Dvbs_GB->show();
-          DvbsMod_Panel->setText(FromAnsi(TsInfo.Modulation));
-          DvbsSymb_Panel->setText(FromAnsi(TsInfo.SymbolRate));
-          DVBsCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
-          nitRate = nitRateOf(TsInfo);
-        }
-        break;
-      case dtDvbT:
-        Std_Panel->setText(QStringLiteral("DVB-T"));
-        if (TsInfo.NitFound) {
-          DVBT_GB->show();
-          DvbtMod_Panel->setText(FromAnsi(TsInfo.Modulation));
-          DvbtGuard_Panel->setText(FromAnsi(TsInfo.GuardInterval));
-          DVBTCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
-          DvbtBw_Panel->setText(FromAnsi(TsInfo.Bandwidth));
-          nitRate = nitRateOf(TsInfo);
-        }
-        break;
-      case dtDvbC:
-        Std_Panel->setText(QStringLiteral("DVB-C"));
-        if (TsInfo.NitFound) {
-          DVBC_GB->show();
-          DvbcMod_Panel->setText(FromAnsi(TsInfo.Modulation));
-          DvbcSymb_Panel->setText(FromAnsi(TsInfo.SymbolRate));
-          DVBcCr_Panel->setText(FromAnsi(TsInfo.CodeRate));
-          nitRate = nitRateOf(TsInfo);
-        }
-        break;
-      case dtDvbT2:
-        Std_Panel->setText(QStringLiteral("DVB-T2"));
-        break;
-      default:
-        Std_Panel->setText(QStringLiteral("n/a"));
-        break;
-    }
+    const double nitRate = ShowDeliverySystem(TsInfo);
     NIT_Panel->setText(TsInfo.NitFound ? QStringLiteral("OK") : QStringLiteral("n/a"));
 
     const int64_t pcrRate = analyser.GetPcrBitRate();

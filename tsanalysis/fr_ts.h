@@ -87,6 +87,7 @@ class TTS_Frame : public QWidget {
 
  private:
   void ShowFileName(const QString& Name);
+  double ShowDeliverySystem(const TTsInfo& Info);
 
   // The constructor's steps: each builds one group of controls.
   QLayout* BuildFileRow();
