@@ -87,7 +87,7 @@ TEST_F(Robustness, RandomPacketsOnThePidsRead) {
       data.insert(data.end(), p.begin(), p.end());
     }
     // Cut somewhere inside the last packet.
-    data.resize(data.size() - rng() % size);
+    data.erase(data.end() - static_cast<std::ptrdiff_t>(rng() % size), data.end());
     const auto r = Analyse(data);
     EXPECT_GE(r.PcrRate, 0);
   }
