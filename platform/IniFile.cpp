@@ -102,7 +102,11 @@ class TFd {
 // Reads the settings file into text. Returns why the file cannot be used,
 // or an empty string when it was read or does not exist.
 std::string ReadSettingsText(const std::string& fileName, std::string& text) {
-  // Non-blocking, so that a FIFO or a device cannot hold up the start.
+  // Anything but a regular file is not even opened: opening some devices
+  // has effects of its own.
+  struct stat before {};
+  if (stat(fileName.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return "the file is not a regular file";
+  // Non-blocking, so that a FIFO or a device put there since cannot hold up the start.
   const TFd fd(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) {
     // A file where a folder of the path should be: the settings file cannot
