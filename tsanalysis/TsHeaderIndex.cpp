@@ -59,7 +59,7 @@ void TTsHeaderIndex::Add(int64_t Offset, const uint8_t* Bytes, size_t Count) noe
   const int64_t end = Offset + static_cast<int64_t>(Count);
   int64_t next = FOrigin + FCount * FPacketSize;  // the next packet to keep
   if (FCarried > 0 ? next + FCarried != Offset : next < Offset) {
-    FPacketSize = 0;  // not the chunk that follows: keep what is whole, take no more
+    FPacketSize = 0;  // not the chunk that follows: the index is given up, the analysis reads the block
     return;
   }
   if (FCarried > 0) {
