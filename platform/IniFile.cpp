@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -70,6 +71,23 @@ std::string Reason(const std::string& what, int error) { return what + " (" + st
 
 // Far beyond any real settings file; anything larger is not ours to parse.
 constexpr size_t kMaxFileSize = size_t{1} << 20;
+
+// UTF-8 byte order mark, as some editors put before the first line.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The kernel follows at most this many symbolic links in a row.
+constexpr int kMaxLinks = 40;
+
+// The line break of a line that has one: CR LF or LF. LF otherwise.
+std::string LineBreakOf(std::string_view line) {
+  return line.ends_with("\r\n") ? "\r\n" : "\n";
+}
+
+// What ends a line that has no LF of its own when lines follow it: a CR it
+// ends with already starts a CR LF.
+std::string_view BreakAfter(std::string_view line, std::string_view lineBreak) {
+  return lineBreak == "\r\n" && line.ends_with('\r') ? "\n" : lineBreak;
+}
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -138,12 +156,13 @@ std::string ReadSettingsText(const std::string& fileName, std::string& text) {
 
 // The file a write replaces: the path itself, or where its chain of symbolic
 // links ends (which may not exist yet), so that the links stay links. 0 or
-// the error that stopped the walk.
+// the error that stopped the walk; target is then the link not followed.
 int FollowLinks(const std::string& path, std::string& target) {
   target = path;
-  for (int hop = 0; hop < 40; ++hop) {
+  for (int hop = 0;; ++hop) {
     struct stat st {};
     if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    if (hop == kMaxLinks) return ELOOP;
     std::string link(256, '\0');
     for (;;) {
       const ssize_t n = readlink(target.c_str(), link.data(), link.size());
@@ -157,7 +176,6 @@ int FollowLinks(const std::string& path, std::string& target) {
     if (link.empty()) return ENOENT;
     target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
   }
-  return ELOOP;
 }
 
 // Creates every missing folder of path; the reason when one cannot be made.
@@ -185,6 +203,22 @@ int WriteAll(int fd, std::string_view text) {
   return fsync(fd) != 0 ? errno : 0;
 }
 
+// "<name>.tmp<pid>-<attempt>" beside target, the name shortened where the
+// whole would pass the folder's name limit (cut on a UTF-8 character).
+std::string TempName(const std::string& target, int attempt) {
+  const size_t slash = target.rfind('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  long nameMax = pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = NAME_MAX;
+  const std::string suffix = ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+  size_t keep = target.size() - start;
+  if (keep + suffix.size() > static_cast<size_t>(nameMax)) {
+    keep = static_cast<size_t>(nameMax) > suffix.size() ? static_cast<size_t>(nameMax) - suffix.size() : 0;
+    while (keep > 0 && (static_cast<unsigned char>(target[start + keep]) & 0xC0) == 0x80) --keep;
+  }
+  return target.substr(0, start + keep) + suffix;
+}
+
 // A temporary file that is removed on every path that does not hand it over.
 class TTempFile {
  public:
@@ -192,9 +226,9 @@ class TTempFile {
     fd_.Reset();
     if (!name_.empty()) unlink(name_.c_str());
   }
-  int Create(const std::string& base) {
+  int Create(const std::string& target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string name = base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+      std::string name = TempName(target, attempt);
       fd_.Reset(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (fd_.Valid()) {
         name_ = std::move(name);
@@ -214,6 +248,18 @@ class TTempFile {
   std::string name_;
 };
 
+// Gives the new file the owner, group and permissions of the one it replaces,
+// as far as this user may: root keeps both, others at least a group they
+// are in. The mode goes last, since a change of owner clears set-ID bits.
+void KeepOwnerAndMode(int fd, const struct stat& replaced) {
+  struct stat made {};
+  if (fstat(fd, &made) == 0 && (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) &&
+      fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+    // Neither may be set: the new file is this user's, as any file it makes.
+  }
+  fchmod(fd, replaced.st_mode & 07777);
+}
+
 }  // namespace
 
 TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
@@ -221,15 +267,17 @@ TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
   std::string text;
   ReadError_ = ReadSettingsText(FileName_, text);
   if (!ReadError_.empty()) return;
+  Bom_ = text.starts_with(kBom);
   // Each line keeps its own line break, so that lines this object does not
   // change are written back byte for byte.
-  size_t start = 0;
+  size_t start = Bom_ ? kBom.size() : 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
     Lines_.push_back(text.substr(start, end - start));
     start = end;
   }
+  if (!Lines_.empty()) LineBreak_ = LineBreakOf(Lines_.front());
 }
 
 long TIniFile::FindSection(std::string_view Section) const {
@@ -255,7 +303,10 @@ int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Key, in
   if (line < 0) return Default;
   std::string_view key, value;
   KeyValue(Lines_[static_cast<size_t>(line)], key, value);
-  if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+  if (value.starts_with('+')) {
+    value.remove_prefix(1);
+    if (value.starts_with('-')) return Default;  // one sign only
+  }
   int32_t result = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
   if (error != std::errc() || end != value.data() + value.size() || value.empty()) return Default;
@@ -278,9 +329,9 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   std::string line = std::string(Key) + "=" + Value;
   const long header = FindSection(Section);
   if (header < 0) {
-    if (!Lines_.empty() && !Trim(Content(Lines_.back())).empty()) Lines_.emplace_back("\n");
-    Lines_.push_back("[" + std::string(Section) + "]\n");
-    Lines_.push_back(std::move(line) + "\n");
+    if (!Lines_.empty() && !Trim(Content(Lines_.back())).empty()) Lines_.push_back(LineBreak_);
+    Lines_.push_back("[" + std::string(Section) + "]" + LineBreak_);
+    Lines_.push_back(std::move(line) + LineBreak_);
     return;
   }
   const long existing = FindKey(header, Key);
@@ -296,23 +347,34 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   std::string_view name;
   for (size_t i = insert; i < Lines_.size() && !SectionName(Lines_[i], name); ++i)
     if (!Trim(Content(Lines_[i])).empty()) insert = i + 1;
-  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line) + "\n");
+  Lines_.insert(Lines_.begin() + static_cast<long>(insert), std::move(line) + LineBreak_);
 }
 
 void TIniFile::UpdateFile() {
   if (FileName_.empty()) throw std::runtime_error("No settings file");
   if (!ReadError_.empty()) WriteFailed(FileName_, ReadError_);
-  std::string text;
+  std::string text(Bom_ ? kBom : std::string_view());
   for (size_t i = 0; i < Lines_.size(); ++i) {
     text += Lines_[i];
     // A last line without a line break gets one once others follow it.
-    if (i + 1 < Lines_.size() && (Lines_[i].empty() || Lines_[i].back() != '\n')) text += '\n';
+    if (i + 1 < Lines_.size() && (Lines_[i].empty() || Lines_[i].back() != '\n'))
+      text += BreakAfter(Lines_[i], LineBreak_);
   }
+  // The next start would refuse it.
+  if (text.size() > kMaxFileSize) WriteFailed(FileName_, "the settings would make the file larger than 1 MiB");
 
   // A symbolic link stays: the file it leads to is replaced instead.
   std::string target;
   if (const int error = FollowLinks(FileName_, target))
     WriteFailed(FileName_, Reason("could not follow the symbolic link " + target, error));
+  // The folder would let a read-only file, or another user's, be replaced;
+  // only a file this user may write is. Root may, as it may write it in place.
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int denied = errno;
+    WriteFailed(FileName_, Reason("the file " + target + " may not be written", denied));
+  }
   const std::string folder = FolderOf(target);
   if (target.find('/') != std::string::npos)
     if (std::string reason = MakeFolders(folder); !reason.empty()) WriteFailed(FileName_, reason);
@@ -320,9 +382,7 @@ void TIniFile::UpdateFile() {
   TTempFile temp;
   if (const int error = temp.Create(target))
     WriteFailed(FileName_, Reason("could not create a temporary file in " + folder, error));
-  // Keep the permissions of the file being replaced.
-  struct stat st {};
-  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(temp.Fd(), st.st_mode & 07777);
+  if (exists && S_ISREG(st.st_mode)) KeepOwnerAndMode(temp.Fd(), st);
   int error = WriteAll(temp.Fd(), text);
   if (error == 0 && temp.Close() != 0) error = errno;
   if (error != 0) WriteFailed(FileName_, Reason("could not write the temporary file " + temp.Name(), error));

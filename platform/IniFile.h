@@ -3,7 +3,9 @@
 // UpdateFile replaces the file in one step (a temporary file in the same
 // folder, renamed over it), so a reader never sees a half-written file.
 // Section and key names compare without regard to ASCII case; lines that
-// are not changed are written back byte for byte, line breaks included.
+// are not changed are written back byte for byte, line breaks included, and
+// so is a UTF-8 byte order mark at the start. Lines added end the way the
+// file's first line does (CR LF or LF; LF in a new file).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,7 @@ class TIniFile {
   explicit TIniFile(std::string FileName);
 
   // The key's decimal value; Default when the section or key is missing or
-  // the text is not a 32-bit integer.
+  // the text is not a 32-bit integer (one optional sign, then digits).
   int32_t ReadInteger(std::string_view Section, std::string_view Key, int32_t Default) const;
   // True when the key's integer value is not 0.
   bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
@@ -31,9 +33,11 @@ class TIniFile {
   void WriteBool(std::string_view Section, std::string_view Key, bool Value);
 
   // Writes the file, creating its folder when missing. A symbolic link
-  // stays: the file at the end of the link is replaced, or created. Throws
-  // std::runtime_error saying what failed; the file is then as it was. An
-  // existing file that could not be read is not replaced.
+  // stays: the file at the end of the link is replaced, or created, keeping
+  // its permissions (and its owner where this user may set it). Throws
+  // std::runtime_error saying what failed; the file is then as it was.
+  // Nothing is written over an existing file that could not be read or that
+  // this user may not write, nor a text that would be larger than 1 MiB.
   void UpdateFile();
 
  private:
@@ -46,6 +50,8 @@ class TIniFile {
   std::string FileName_;
   std::vector<std::string> Lines_;
   std::string ReadError_;  // why an existing file could not be read; empty when it was read or is missing
+  bool Bom_ = false;            // the file starts with a UTF-8 byte order mark, not part of Lines_
+  std::string LineBreak_ = "\n";  // how lines this object adds end
 };
 
 }  // namespace platform

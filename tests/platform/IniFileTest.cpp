@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,10 +9,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -70,6 +74,37 @@ std::string InChild(const std::function<std::string()>& body, unsigned seconds =
   return result;
 }
 
+// The user the unprivileged cases run as: nobody when the tests run as root
+// (who may write any file), else the user running them.
+struct TUser {
+  uid_t uid;
+  gid_t gid;
+};
+TUser UnprivilegedUser() {
+  if (geteuid() != 0) return {geteuid(), getegid()};
+  const passwd* pw = getpwnam("nobody");
+  return pw != nullptr ? TUser{pw->pw_uid, pw->pw_gid} : TUser{65534, 65534};
+}
+
+// In a child process: becomes UnprivilegedUser() for good; false when it could not.
+bool BecomeUnprivileged() {
+  if (geteuid() != 0) return true;
+  const TUser user = UnprivilegedUser();
+  return setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 && geteuid() == user.uid;
+}
+
+// A file name of 255 bytes, the usual limit, in two-byte UTF-8 characters.
+std::string TwoByteName() {
+  std::string name;
+  for (int i = 0; i < 127; ++i) name += "\xC3\xA9";  // é
+  return name + "n";
+}
+
+// A long text shown in a failure message: its size and its first bytes.
+std::string Shown(const std::string& text) {
+  return std::to_string(text.size()) + " bytes: \"" + text.substr(0, 60) + (text.size() > 60 ? "...\"" : "\"");
+}
+
 // What UpdateFile said, or "written".
 std::string UpdateMessage(TIniFile& ini) {
   try {
@@ -112,8 +147,39 @@ class IniFileTest : public ::testing::Test {
     return paths;
   }
 
+  // A folder that anyone may write, as a shared one is, that the
+  // unprivileged user can reach.
+  std::string SharedFolder() const {
+    EXPECT_EQ(chmod(dir_.c_str(), 0711), 0);
+    const std::string shared = Path("shared");
+    fs::create_directory(shared);
+    EXPECT_EQ(chmod(shared.c_str(), 0777), 0);
+    return shared;
+  }
+
   fs::path dir_;
 };
+
+// Owner, group, permissions and bytes of a file.
+struct TFileState {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  mode_t mode = 0;
+  std::string bytes;
+  bool operator==(const TFileState&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TFileState& s) {
+  return out << "owner " << s.uid << ":" << s.gid << ", mode " << std::oct << s.mode << std::dec << ", \"" << s.bytes
+             << "\"";
+}
+TFileState StateOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), bytes.str()};
+}
 
 TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
   const std::string path = Path("zelk.ini");
@@ -134,6 +200,10 @@ TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
       ";HEM=1\r\n"
       "Lite=1=1\r\n"
       "EXT=0x1\r\n"
+      "SignSign=+-2\r\n"
+      "MinusPlus=-+2\r\n"
+      "PlusPlus=++2\r\n"
+      "Plus=+\r\n"
       "FFT=3\r\n"  // a repeated key: the first counts
       "[T2DR]\r\nBlocks=12\r\n");
   TIniFile ini(path);
@@ -141,6 +211,7 @@ TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
   const Case cases[] = {
       {"FFT", 262}, {"Guard", 7}, {"CodeRate", -3}, {"Mod", 4}, {"PP", -9}, {"FEC", -9},
       {"PAPR", 2}, {"MISO", 0}, {"BW", -9}, {"HEM", -9}, {"Lite", -9}, {"EXT", -9},
+      {"SignSign", -9}, {"MinusPlus", -9}, {"PlusPlus", -9}, {"Plus", -9},  // one sign, then digits
       {"Blocks", -9},  // only the first of two equal sections counts
       {"Missing", -9},
   };
@@ -290,6 +361,185 @@ TEST_F(IniFileTest, KeepsUnchangedLinesByteForByte) {
       EXPECT_EQ(Get(path), c.after) << c.name << ", save " << save;
     }
     EXPECT_EQ(TIniFile(path).ReadInteger("T2DR", "FFT", 0), 6) << c.name;
+  }
+}
+
+// A save writes what the next start reads, in the file's own form: its byte
+// order mark and line ending, behind as many links as the kernel follows,
+// under a name of any length.
+TEST_F(IniFileTest, SaveKeepsTheFilesFormAndWritesWhatTheNextStartReads) {
+  const auto padded = [](size_t size) { return "; " + std::string(size - 3, 'x') + "\n"; };  // one comment line
+  constexpr size_t kMiB = size_t{1} << 20;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string twoByteName = TwoByteName();
+  struct Case {
+    const char* name;
+    std::string before, after;  // the bytes of the file holding the settings
+    int32_t read = 6;           // FFT as read before the save; 6 is the default
+    std::string outcome = "written";  // or the reason after "Unable to write to <path>: "; {d} is the case's folder
+    std::string file = "zelk.ini";    // the file holding the settings
+    int links = 0;                    // a chain of links from zelk.ini to the file
+    bool linksAfterLoad = false;      // the chain appears between loading and saving
+  };
+  const std::string tooLarge = "the settings would make the file larger than 1 MiB";
+  const Case cases[] = {
+      {"BOM: the section is found and the mark kept", bom + "[T2DR]\nFFT=1\n", bom + "[T2DR]\nFFT=6\n", 1},
+      {"BOM alone", bom, bom + "[T2DR]\nFFT=6\n"},
+      {"BOM, CR LF and an added section", bom + "; a\r\n", bom + "; a\r\n\r\n[T2DR]\r\nFFT=6\r\n"},
+      {"CR LF: an added key", "[T2DR]\r\nGuard=1\r\n\r\n[X]\r\n", "[T2DR]\r\nGuard=1\r\nFFT=6\r\n\r\n[X]\r\n"},
+      {"CR LF: after a last line without a line break", "[T2DR]\r\nGuard=1", "[T2DR]\r\nGuard=1\r\nFFT=6\r\n"},
+      {"CR LF: after a last line ending in CR", "[T2DR]\r\nGuard=1\r", "[T2DR]\r\nGuard=1\r\nFFT=6\r\n"},
+      {"the first line's LF decides", "; a\n[T2DR]\r\nGuard=1\r\n", "; a\n[T2DR]\r\nGuard=1\r\nFFT=6\n"},
+      {"the first line's CR LF decides", "; a\r\n[T2DR]\nGuard=1\n", "; a\r\n[T2DR]\nGuard=1\nFFT=6\r\n"},
+      {"an empty file gets LF", "", "[T2DR]\nFFT=6\n"},
+      {"a save past 1 MiB writes nothing", padded(kMiB - 1), padded(kMiB - 1), 6, tooLarge},
+      {"a save of exactly 1 MiB is written", padded(kMiB - 14), padded(kMiB - 14) + "\n[T2DR]\nFFT=6\n"},
+      {"the BOM counts toward 1 MiB", bom + padded(kMiB - 16), bom + padded(kMiB - 16), 6, tooLarge},
+      {"a chain of 40 links", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=6\n", 1, "written", "real.ini", 40},
+      {"a chain of 41 links", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=1\n", 6,
+       "the file could not be read (Too many levels of symbolic links)", "real.ini", 41},
+      {"a chain of 41 links made after loading", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=1\n", 6,
+       "could not follow the symbolic link {d}/l40 (Too many levels of symbolic links)", "real.ini", 41, true},
+      {"a link to a 250-byte name", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=6\n", 1, "written", std::string(250, 'n'), 1},
+      {"a 255-byte name", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=6\n", 1, "written", std::string(255, 'n')},
+      {"a 255-byte name of two-byte characters", "[T2DR]\nFFT=1\n", "[T2DR]\nFFT=6\n", 1, "written", twoByteName},
+      {"two signs read as the default", "[T2DR]\nFFT=+-2\n", "[T2DR]\nFFT=6\n"},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string d = Path("case" + std::to_string(++number));
+    fs::create_directory(d);
+    Put(d + "/" + c.file, c.before);
+    const auto linkName = [](int i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "l%02d", i);
+      return i == 0 ? std::string("zelk.ini") : std::string(name);
+    };
+    const auto makeLinks = [&] {  // zelk.ini -> l01 -> l02 ... -> file
+      for (int i = 0; i < c.links; ++i)
+        fs::create_symlink(i + 1 == c.links ? c.file : linkName(i + 1), d + "/" + linkName(i));
+    };
+    if (!c.linksAfterLoad) makeLinks();
+    const std::string path = d + "/" + (c.links > 0 ? "zelk.ini" : c.file);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("T2DR", "FFT", 6), c.read) << c.name;
+    if (c.linksAfterLoad) makeLinks();
+    const std::vector<std::string> before = Tree();
+    ini.WriteInteger("T2DR", "FFT", 6);
+    std::string outcome = c.outcome;
+    if (const size_t at = outcome.find("{d}"); at != std::string::npos) outcome.replace(at, 3, d);
+    EXPECT_EQ(UpdateMessage(ini), outcome == "written" ? outcome : "Unable to write to " + path + ": " + outcome)
+        << c.name;
+    const std::string after = Get(d + "/" + c.file);
+    EXPECT_TRUE(after == c.after) << c.name << ": " << Shown(after);
+    EXPECT_EQ(Tree(), before) << c.name;  // links kept, no temporary file left
+    if (outcome == "written") {
+      EXPECT_EQ(TIniFile(path).ReadInteger("T2DR", "FFT", 0), 6) << c.name;
+    }
+  }
+}
+
+// Beside a 255-byte name the temporary file's name is shortened to fit,
+// between two characters: two names whose characters start at even and at
+// odd bytes, so that one of them needs the cut moved back whatever the
+// process number's length.
+TEST_F(IniFileTest, TemporaryNameFitsBesideALongName) {
+  const std::string names[] = {TwoByteName(), "n" + TwoByteName().substr(0, 254)};
+  for (const std::string& name : names) Put(Path(name), "[T2DR]\n");
+  const std::string messages = InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{4, 4};  // so that the write fails and the message names the file
+    setrlimit(RLIMIT_FSIZE, &size);
+    std::string said;
+    for (const std::string& name : names) {
+      TIniFile ini(Path(name));
+      ini.WriteInteger("T2DR", "FFT", 6);
+      said += UpdateMessage(ini) + "\n";
+    }
+    return said;
+  });
+  std::istringstream lines(messages);
+  for (const std::string& name : names) {
+    std::string message;
+    std::getline(lines, message);
+    const std::string start = "Unable to write to " + Path(name) + ": could not write the temporary file " + Path("");
+    const std::string end = " (File too large)";
+    ASSERT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
+    const std::string temp = message.substr(start.size(), message.size() - start.size() - end.size());
+    const size_t kept = temp.find(".tmp");
+    ASSERT_NE(kept, std::string::npos) << temp;
+    EXPECT_LE(temp.size(), 255u) << temp;
+    EXPECT_GE(kept + 1, 255 - (temp.size() - kept)) << temp;  // shortened no more than a character needs
+    EXPECT_EQ(temp.substr(0, kept), name.substr(0, kept)) << temp;
+    EXPECT_NE(static_cast<unsigned char>(name[kept]) & 0xC0, 0x80) << temp;  // not inside a character
+  }
+  EXPECT_EQ(Tree().size(), 2u);  // no temporary file left
+}
+
+// Saves FFT=6 through path in a child process, as UnprivilegedUser() when
+// asked; what the save said.
+std::string SaveInChild(const std::string& path, bool unprivileged) {
+  return InChild([&] {
+    if (unprivileged && !BecomeUnprivileged()) return std::string("could not become an unprivileged user");
+    TIniFile ini(path);
+    ini.WriteInteger("T2DR", "FFT", 6);
+    return UpdateMessage(ini);
+  });
+}
+
+// A file with the given bytes, owner and permissions.
+void PutOwned(const std::string& file, const std::string& bytes, TUser owner, mode_t mode) {
+  std::ofstream(file, std::ios::binary) << bytes;
+  ASSERT_EQ(chown(file.c_str(), owner.uid, owner.gid), 0);
+  ASSERT_EQ(chmod(file.c_str(), mode), 0);
+}
+
+std::string NotWritable(const std::string& path, const std::string& file) {
+  return "Unable to write to " + path + ": the file " + file + " may not be written (Permission denied)";
+}
+
+// A file this user may not write is not replaced, though its folder would
+// allow it: its bytes, mode and owner stay. Run as nobody when the tests
+// run as root.
+TEST_F(IniFileTest, ReadOnlyFilesAreNotReplaced) {
+  const std::string shared = SharedFolder();
+  struct Case { const char* name; std::string path, file; mode_t mode; bool written; };
+  const Case cases[] = {
+      {"a read-only file", "ro.ini", "ro.ini", 0444, false},
+      {"a link to a read-only file", "link.ini", "ro-target.ini", 0444, false},
+      {"a file this user may write", "mine.ini", "mine.ini", 0640, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = shared + "/" + c.path, file = shared + "/" + c.file;
+    PutOwned(file, "[T2DR]\r\nFFT=1\r\n", UnprivilegedUser(), c.mode);
+    if (path != file) fs::create_symlink(c.file, path);
+    TFileState expected = StateOf(file);
+    if (c.written) expected.bytes = "[T2DR]\r\nFFT=6\r\n";
+    const std::vector<std::string> tree = Tree();
+    EXPECT_EQ(SaveInChild(path, true), c.written ? "written" : NotWritable(path, file)) << c.name;
+    EXPECT_EQ(StateOf(file), expected) << c.name;
+    EXPECT_EQ(Tree(), tree) << c.name;  // links kept, no temporary file left
+  }
+}
+
+// Another user's file: an unprivileged user may not replace it; root writes
+// it as it would in place, keeping its owner and mode.
+TEST_F(IniFileTest, AnotherUsersFileKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to make a file that belongs to another user";
+  const std::string file = SharedFolder() + "/zelk.ini";
+  struct Case { const char* name; TUser owner; mode_t mode; bool asUnprivileged; bool written; };
+  const Case cases[] = {
+      {"root's file, saved by an unprivileged user", {0, 0}, 0644, true, false},
+      {"an unprivileged user's read-only file, saved by root", UnprivilegedUser(), 0444, false, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file);
+    PutOwned(file, "[T2DR]\nFFT=1\n", c.owner, c.mode);
+    TFileState expected = StateOf(file);
+    if (c.written) expected.bytes = "[T2DR]\nFFT=6\n";
+    EXPECT_EQ(SaveInChild(file, c.asUnprivileged), c.written ? "written" : NotWritable(file, file)) << c.name;
+    EXPECT_EQ(StateOf(file), expected) << c.name;
+    EXPECT_EQ(Tree(), std::vector<std::string>({"shared", "shared/zelk.ini"})) << c.name;
   }
 }
 
