@@ -1,6 +1,7 @@
 // The "DVB-T2" page with its table and settings file on the offscreen platform.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <QFile>
@@ -109,7 +110,8 @@ class T2PageTest : public QObject {
   }
   void cleanup() {
     page_.reset();
-    QVERIFY2(errors_.isEmpty() || QTest::currentTestFunction() == QByteArray("unwritableSettingsFile"),
+    const QByteArray test = QTest::currentTestFunction();
+    QVERIFY2(errors_.isEmpty() || test == "unwritableSettingsFile" || test == "refusedSaveKeepsTheFile",
              qPrintable(errors_.join('\n')));
   }
 
@@ -393,6 +395,23 @@ class T2PageTest : public QObject {
     // The close went on: rows freed, table empty.
     QVERIFY(Calc().FRows.empty());
     QCOMPARE(Table().NodeCount(), 0);
+  }
+
+  // A save the next start could not read (past 1 MiB) is refused: the box
+  // says so and the file stays as it was.
+  void refusedSaveKeepsTheFile() {
+    const QByteArray before = "; " + QByteArray((1 << 20) - 3, 'x') + "\n";  // 1 MiB less 1, no [T2DR]
+    WriteFile(IniPath(), before);
+    Start();
+    Calc().SetFFT(5);
+    page_->Done();
+    QCOMPARE(errors_, QStringList(QStringLiteral("Error: Unable to write to %1: the settings would make the file larger "
+                                                 "than 1 MiB")
+                                      .arg(IniPath())));
+    QFile file(IniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == before);
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("zelk.ini*")}), QStringList("zelk.ini"));  // no temporary file
   }
 
   void noSettingsFileName() {
