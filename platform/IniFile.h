@@ -50,7 +50,7 @@ class TIniFile {
   std::string FileName_;
   std::vector<std::string> Lines_;
   std::string ReadError_;  // why an existing file could not be read; empty when it was read or is missing
-  bool Bom_ = false;            // the file starts with a UTF-8 byte order mark, not part of Lines_
+  bool Bom_ = false;  // the file starts with a UTF-8 byte order mark, not part of Lines_
   std::string LineBreak_ = "\n";  // how lines this object adds end
 };
 
