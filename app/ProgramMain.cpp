@@ -1,5 +1,6 @@
 // Program entry: the application, the main window and the About box.
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "app/frm_about.h"
@@ -21,6 +22,9 @@ class TZelkApplication : public QApplication {
 };
 
 int ProgramMain(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) then fails with EFBIG,
+  // which every writer reports, instead of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   TZelkApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelk"));
 

@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -237,6 +239,33 @@ TEST(LoadTsFile, FullSharedMemoryEndsTheLoad) {
   ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Under a 1 MiB file-size limit, with SIGXFSZ ignored as at the program's
+// start, the block cannot be sized: loading a 3 MB file fails instead of
+// killing the process, and no name of the process is left in /dev/shm.
+TEST(LoadTsFile, FileSizeLimitEndsTheLoad) {
+  TsWriter w;
+  w.Null(3000000 / 188);
+  const TempFile file(w.Data());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1 << 20, 1 << 20};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
+    const bool failed = !LoadTsFile(file.Path());
+    // /dev/shm may hold other processes' files.
+    const std::string mine =
+        std::string(platform::SharedMemoryBlock::NamePrefix) + "_" + std::to_string(::getpid()) + "_";
+    bool clean = true;
+    for (const std::string& name : ListDir("/dev/shm")) clean = clean && name.rfind(mine, 0) != 0;
+    ::_exit((failed ? 0 : 1) | (clean ? 0 : 2));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "bits: 1 the load did not fail, 2 a name was left in /dev/shm, 4 no limit set";
 }
 
 }  // namespace
