@@ -50,6 +50,13 @@ bool SectionName(std::string_view line, std::string_view& name) {
   return true;
 }
 
+// Where the value of a "Key=Value" line ends: at its line break, or at a CR
+// before it. What follows such a CR stays as it is when the value is written.
+size_t ValueEnd(std::string_view line) {
+  const size_t end = line.find_first_of("\r\n", line.find('='));
+  return end == std::string_view::npos ? line.size() : end;
+}
+
 // Key and value of a "Key=Value" line; false for comments and other lines.
 bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
   line = Content(line);
@@ -58,7 +65,7 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   const size_t eq = line.find('=');
   if (eq == std::string_view::npos) return false;
   key = Trim(line.substr(0, eq));
-  value = Trim(line.substr(eq + 1));
+  value = Trim(line.substr(eq + 1, ValueEnd(line) - eq - 1));
   return true;
 }
 
@@ -336,9 +343,10 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
   }
   const long existing = FindKey(header, Key);
   if (existing >= 0) {
-    // The new value with the old line's own line break.
+    // The new value with whatever followed the old one: the line break, or
+    // a CR and the rest of the line.
     std::string& old = Lines_[static_cast<size_t>(existing)];
-    old = std::move(line) + old.substr(Content(old).size());
+    old = std::move(line) + old.substr(ValueEnd(old));
     return;
   }
   // After the section's last non-blank line, so that a blank line before the

@@ -5,7 +5,8 @@
 // Section and key names compare without regard to ASCII case; lines that
 // are not changed are written back byte for byte, line breaks included, and
 // so is a UTF-8 byte order mark at the start. Lines added end the way the
-// file's first line does (CR LF or LF; LF in a new file).
+// file's first line does (CR LF or LF; LF in a new file). A value ends at a
+// CR within its line; writing it keeps the CR and all that follows.
 #pragma once
 
 #include <cstdint>

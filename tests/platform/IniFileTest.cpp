@@ -204,6 +204,7 @@ TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
       "MinusPlus=-+2\r\n"
       "PlusPlus=++2\r\n"
       "Plus=+\r\n"
+      "Cr=5\r[X]\rY=1\r\n"  // a value ends at a CR
       "FFT=3\r\n"  // a repeated key: the first counts
       "[T2DR]\r\nBlocks=12\r\n");
   TIniFile ini(path);
@@ -212,6 +213,7 @@ TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
       {"FFT", 262}, {"Guard", 7}, {"CodeRate", -3}, {"Mod", 4}, {"PP", -9}, {"FEC", -9},
       {"PAPR", 2}, {"MISO", 0}, {"BW", -9}, {"HEM", -9}, {"Lite", -9}, {"EXT", -9},
       {"SignSign", -9}, {"MinusPlus", -9}, {"PlusPlus", -9}, {"Plus", -9},  // one sign, then digits
+      {"Cr", 5}, {"Y", -9},
       {"Blocks", -9},  // only the first of two equal sections counts
       {"Missing", -9},
   };
@@ -348,8 +350,11 @@ TEST_F(IniFileTest, KeepsUnchangedLinesByteForByte) {
       {"bare CR, blanks and empty lines", "[T2DR]\n \t\r\nx\ry\n\n\nFFT=1\n", "[T2DR]\n \t\r\nx\ry\n\n\nFFT=6\n"},
       {"a new key after a last line without a line break", "[T2DR]\nGuard=1", "[T2DR]\nGuard=1\nFFT=6\n"},
       {"a new section after a last CR CR", "; a\r\r", "; a\r\r\n\n[T2DR]\nFFT=6\n"},
-      // "FFT=1\r" does not read as a number; written with one CR it reads back.
-      {"a key line ending in CR CR LF", "[T2DR]\nFFT=1\r\r\n", "[T2DR]\nFFT=6\r\n"},
+      // A value ends at a CR; all from that CR on stays.
+      {"a key line ending in CR CR LF", "[T2DR]\nFFT=1\r\r\n", "[T2DR]\nFFT=6\r\r\n"},
+      {"lines after a bare CR in the key's line", "[T2DR]\nFFT=1\r[Mine]\rA=1\r", "[T2DR]\nFFT=6\r[Mine]\rA=1\r"},
+      {"blanks and a comment after a bare CR", "[T2DR]\nFFT = 1 \r ; x=2\r\n", "[T2DR]\nFFT=6\r ; x=2\r\n"},
+      {"a key after a bare CR is not a key", "[T2DR]\n;a\rFFT=1\n", "[T2DR]\n;a\rFFT=1\nFFT=6\n"},
   };
   const std::string path = Path("zelk.ini");
   for (const Case& c : cases) {
