@@ -1,14 +1,6 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <climits>
-#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -69,21 +61,12 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
   return true;
 }
 
-// What failed, with the system's text for why: "what (reason)".
-std::string Reason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
-
 [[noreturn]] void WriteFailed(const std::string& fileName, const std::string& reason) {
   throw std::runtime_error("Unable to write to " + fileName + ": " + reason);
 }
 
-// Far beyond any real settings file; anything larger is not ours to parse.
-constexpr size_t kMaxFileSize = size_t{1} << 20;
-
 // UTF-8 byte order mark, as some editors put before the first line.
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// The kernel follows at most this many symbolic links in a row.
-constexpr int kMaxLinks = 40;
 
 // The line break of a line that has one: CR LF or LF. LF otherwise.
 std::string LineBreakOf(std::string_view line) {
@@ -96,184 +79,12 @@ std::string_view BreakAfter(std::string_view line, std::string_view lineBreak) {
   return lineBreak == "\r\n" && line.ends_with('\r') ? "\n" : lineBreak;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-// A file descriptor closed on every path.
-class TFd {
- public:
-  explicit TFd(int fd = -1) : fd_(fd) {}
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  ~TFd() { Reset(); }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  void Reset(int fd = -1) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = fd;
-  }
-  int Close() {
-    const int rc = close(fd_);
-    fd_ = -1;
-    return rc;
-  }
-
- private:
-  int fd_;
-};
-
-// Reads the settings file into text. Returns why the file cannot be used,
-// or an empty string when it was read or does not exist.
-std::string ReadSettingsText(const std::string& fileName, std::string& text) {
-  // Anything but a regular file is not even opened: opening some devices
-  // has effects of its own.
-  struct stat before {};
-  if (stat(fileName.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return "the file is not a regular file";
-  // Non-blocking, so that a FIFO or a device put there since cannot hold up the start.
-  const TFd fd(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.Valid()) {
-    // A file where a folder of the path should be: the settings file cannot
-    // exist, and the write says why it cannot be made.
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    return Reason("the file could not be read", errno);
-  }
-  struct stat st {};
-  if (fstat(fd.Get(), &st) != 0) return Reason("the file could not be read", errno);
-  if (!S_ISREG(st.st_mode)) return "the file is not a regular file";
-  const std::string tooLarge = "the file is larger than 1 MiB";
-  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxFileSize) return tooLarge;
-  text.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    // One byte past the limit tells a file that grew since fstat.
-    const size_t want = std::min(sizeof buffer, kMaxFileSize + 1 - text.size());
-    const ssize_t n = read(fd.Get(), buffer, want);
-    if (n > 0) {
-      text.append(buffer, static_cast<size_t>(n));
-      if (text.size() > kMaxFileSize) return tooLarge;
-    } else if (n == 0) {
-      return {};
-    } else if (errno != EINTR) {
-      return Reason("the file could not be read", errno);
-    }
-  }
-}
-
-// The file a write replaces: the path itself, or where its chain of symbolic
-// links ends (which may not exist yet), so that the links stay links. 0 or
-// the error that stopped the walk; target is then the link not followed.
-int FollowLinks(const std::string& path, std::string& target) {
-  target = path;
-  for (int hop = 0;; ++hop) {
-    struct stat st {};
-    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    if (hop == kMaxLinks) return ELOOP;
-    std::string link(256, '\0');
-    for (;;) {
-      const ssize_t n = readlink(target.c_str(), link.data(), link.size());
-      if (n < 0) return errno;
-      if (static_cast<size_t>(n) < link.size()) {
-        link.resize(static_cast<size_t>(n));
-        break;
-      }
-      link.resize(link.size() * 2);
-    }
-    if (link.empty()) return ENOENT;
-    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
-  }
-}
-
-// Creates every missing folder of path; the reason when one cannot be made.
-std::string MakeFolders(const std::string& path) {
-  for (size_t pos = 1; pos <= path.size(); ++pos) {
-    if (pos < path.size() && path[pos] != '/') continue;
-    const std::string part = path.substr(0, pos);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-      return Reason("could not create the folder " + part, errno);
-  }
-  return {};
-}
-
-// Writes text to fd and flushes it to the disk; 0 or the error.
-int WriteAll(int fd, std::string_view text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return fsync(fd) != 0 ? errno : 0;
-}
-
-// "<name>.tmp<pid>-<attempt>" beside target, the name shortened where the
-// whole would pass the folder's name limit (cut on a UTF-8 character).
-std::string TempName(const std::string& target, int attempt) {
-  const size_t slash = target.rfind('/');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  long nameMax = pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
-  if (nameMax <= 0) nameMax = NAME_MAX;
-  const std::string suffix = ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-  size_t keep = target.size() - start;
-  if (keep + suffix.size() > static_cast<size_t>(nameMax)) {
-    keep = static_cast<size_t>(nameMax) > suffix.size() ? static_cast<size_t>(nameMax) - suffix.size() : 0;
-    while (keep > 0 && (static_cast<unsigned char>(target[start + keep]) & 0xC0) == 0x80) --keep;
-  }
-  return target.substr(0, start + keep) + suffix;
-}
-
-// A temporary file that is removed on every path that does not hand it over.
-class TTempFile {
- public:
-  ~TTempFile() {
-    fd_.Reset();
-    if (!name_.empty()) unlink(name_.c_str());
-  }
-  int Create(const std::string& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string name = TempName(target, attempt);
-      fd_.Reset(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (fd_.Valid()) {
-        name_ = std::move(name);
-        return 0;
-      }
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-  }
-  int Fd() const { return fd_.Get(); }
-  const std::string& Name() const { return name_; }
-  int Close() { return fd_.Close(); }
-  void Release() { name_.clear(); }
-
- private:
-  TFd fd_;
-  std::string name_;
-};
-
-// Gives the new file the owner, group and permissions of the one it replaces,
-// as far as this user may: root keeps both, others at least a group they
-// are in. The mode goes last, since a change of owner clears set-ID bits.
-void KeepOwnerAndMode(int fd, const struct stat& replaced) {
-  struct stat made {};
-  if (fstat(fd, &made) == 0 && (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) &&
-      fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
-    // Neither may be set: the new file is this user's, as any file it makes.
-  }
-  fchmod(fd, replaced.st_mode & 07777);
-}
-
 }  // namespace
 
-TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)) {
+TIniFile::TIniFile(std::string FileName) : FileName_(std::move(FileName)), File_(FileName_) {
   if (FileName_.empty()) return;
   std::string text;
-  ReadError_ = ReadSettingsText(FileName_, text);
-  if (!ReadError_.empty()) return;
+  if (!File_.Read(text).empty()) return;
   Bom_ = text.starts_with(kBom);
   // Each line keeps its own line break, so that lines this object does not
   // change are written back byte for byte.
@@ -360,7 +171,6 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, const
 
 void TIniFile::UpdateFile() {
   if (FileName_.empty()) throw std::runtime_error("No settings file");
-  if (!ReadError_.empty()) WriteFailed(FileName_, ReadError_);
   std::string text(Bom_ ? kBom : std::string_view());
   for (size_t i = 0; i < Lines_.size(); ++i) {
     text += Lines_[i];
@@ -370,36 +180,7 @@ void TIniFile::UpdateFile() {
   }
   // The next start would refuse it.
   if (text.size() > kMaxFileSize) WriteFailed(FileName_, "the settings would make the file larger than 1 MiB");
-
-  // A symbolic link stays: the file it leads to is replaced instead.
-  std::string target;
-  if (const int error = FollowLinks(FileName_, target))
-    WriteFailed(FileName_, Reason("could not follow the symbolic link " + target, error));
-  // The folder would let a read-only file, or another user's, be replaced;
-  // only a file this user may write is. Root may, as it may write it in place.
-  struct stat st {};
-  const bool exists = stat(target.c_str(), &st) == 0;
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    const int denied = errno;
-    WriteFailed(FileName_, Reason("the file " + target + " may not be written", denied));
-  }
-  const std::string folder = FolderOf(target);
-  if (target.find('/') != std::string::npos)
-    if (std::string reason = MakeFolders(folder); !reason.empty()) WriteFailed(FileName_, reason);
-
-  TTempFile temp;
-  if (const int error = temp.Create(target))
-    WriteFailed(FileName_, Reason("could not create a temporary file in " + folder, error));
-  if (exists && S_ISREG(st.st_mode)) KeepOwnerAndMode(temp.Fd(), st);
-  int error = WriteAll(temp.Fd(), text);
-  if (error == 0 && temp.Close() != 0) error = errno;
-  if (error != 0) WriteFailed(FileName_, Reason("could not write the temporary file " + temp.Name(), error));
-  if (rename(temp.Name().c_str(), target.c_str()) != 0)
-    WriteFailed(FileName_, Reason("could not rename the temporary file " + temp.Name() + " to " + target, errno));
-  temp.Release();
-  // Make the rename itself durable; a failure here loses nothing already written.
-  const TFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Valid()) fsync(dir.Get());
+  if (const std::string reason = File_.Write(text); !reason.empty()) WriteFailed(FileName_, reason);
 }
 
 }  // namespace platform

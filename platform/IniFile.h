@@ -1,7 +1,7 @@
 // A settings file of "[Section]" and "Key=Value" lines. The whole file is
 // read when the object is made; writes change the copy in memory, and
-// UpdateFile replaces the file in one step (a temporary file in the same
-// folder, renamed over it), so a reader never sees a half-written file.
+// UpdateFile writes it back through TSafeFile, which replaces the file in one
+// step where it can and never writes any other file than the one read.
 // Section and key names compare without regard to ASCII case; lines that
 // are not changed are written back byte for byte, line breaks included, and
 // so is a UTF-8 byte order mark at the start. Lines added end the way the
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/SafeFile.h"
 
 namespace platform {
 
@@ -33,12 +35,12 @@ class TIniFile {
   // Written as "1" or "0".
   void WriteBool(std::string_view Section, std::string_view Key, bool Value);
 
-  // Writes the file, creating its folder when missing. A symbolic link
-  // stays: the file at the end of the link is replaced, or created, keeping
-  // its permissions (and its owner where this user may set it). Throws
-  // std::runtime_error saying what failed; the file is then as it was.
-  // Nothing is written over an existing file that could not be read or that
-  // this user may not write, nor a text that would be larger than 1 MiB.
+  // Writes the file, creating it and its folders when missing: a symbolic
+  // link stays a link, and the file keeps its owner, group, mode, ACL and
+  // hard links (see TSafeFile). Throws std::runtime_error saying what failed;
+  // the file is then as it was. Nothing is written over a file that could
+  // not be read, that this user may not write, or that is no longer the one
+  // read, nor a text that would be larger than 1 MiB.
   void UpdateFile();
 
  private:
@@ -49,8 +51,8 @@ class TIniFile {
   void WriteString(std::string_view Section, std::string_view Key, const std::string& Value);
 
   std::string FileName_;
+  TSafeFile File_;
   std::vector<std::string> Lines_;
-  std::string ReadError_;  // why an existing file could not be read; empty when it was read or is missing
   bool Bom_ = false;  // the file starts with a UTF-8 byte order mark, not part of Lines_
   std::string LineBreak_ = "\n";  // how lines this object adds end
 };

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libpugixml-dev
+  libacl1-dev
   fontconfig fonts-dejavu-core
 )
 

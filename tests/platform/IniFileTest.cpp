@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/acl.h>
+#include <acl/libacl.h>  // after sys/acl.h, whose types it uses
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -74,23 +80,54 @@ std::string InChild(const std::function<std::string()>& body, unsigned seconds =
   return result;
 }
 
-// The user the unprivileged cases run as: nobody when the tests run as root
-// (who may write any file), else the user running them.
+// A user the multi-user cases act as, with the groups it belongs to.
 struct TUser {
   uid_t uid;
   gid_t gid;
+  std::vector<gid_t> groups = {};
 };
+const TUser kRoot{0, 0};
+// Users and groups of their own, when the tests run as root: A and B share
+// group G; nobody but root is in group H; C is in no group of theirs.
+constexpr gid_t kGroupG = 60010, kGroupH = 60011;
+const TUser kUserA{60001, 60001, {kGroupG}}, kUserB{60002, 60002, {kGroupG}}, kUserC{60003, 60003};
+
+// The user the unprivileged cases run as: nobody when the tests run as root
+// (who may write any file), else the user running them.
 TUser UnprivilegedUser() {
   if (geteuid() != 0) return {geteuid(), getegid()};
   const passwd* pw = getpwnam("nobody");
   return pw != nullptr ? TUser{pw->pw_uid, pw->pw_gid} : TUser{65534, 65534};
 }
 
-// In a child process: becomes UnprivilegedUser() for good; false when it could not.
-bool BecomeUnprivileged() {
-  if (geteuid() != 0) return true;
-  const TUser user = UnprivilegedUser();
-  return setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 && geteuid() == user.uid;
+// In a child process: becomes user for good; false when it could not. The
+// user running the tests stays as it is.
+bool Become(const TUser& user) {
+  if (geteuid() == user.uid) return true;
+  return setgroups(user.groups.size(), user.groups.data()) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 &&
+         geteuid() == user.uid;
+}
+
+// The file's access ACL in short text ("u::rw-,u:60003:r--,..."); empty when
+// it has none beyond its mode.
+std::string AclText(const std::string& path) {
+  if (acl_extended_file_nofollow(path.c_str()) != 1) return "";
+  const acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+  if (acl == nullptr) return "unreadable";
+  char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+  std::string result = text != nullptr ? text : "unreadable";
+  acl_free(text);
+  acl_free(acl);
+  return result;
+}
+
+// Sets an ACL given in short text; 0 or the error.
+int SetAcl(const std::string& path, const std::string& text, acl_type_t type = ACL_TYPE_ACCESS) {
+  const acl_t acl = acl_from_text(text.c_str());
+  if (acl == nullptr) return EINVAL;
+  const int result = acl_set_file(path.c_str(), type, acl) == 0 ? 0 : errno;
+  acl_free(acl);
+  return result;
 }
 
 // A file name of 255 bytes, the usual limit, in two-byte UTF-8 characters.
@@ -123,7 +160,13 @@ class IniFileTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    // Folders a case made read-only are emptied too.
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored))
+      if (entry.symlink_status(ignored).type() == fs::file_type::directory) chmod(entry.path().c_str(), 0700);
+    fs::remove_all(dir_);
+  }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -147,6 +190,23 @@ class IniFileTest : public ::testing::Test {
     return paths;
   }
 
+  // Every entry under the folder, links not followed: its kind, owner and
+  // mode, and a file's bytes or a link's text.
+  std::string Described() const {
+    std::string described;
+    for (const std::string& path : Tree()) {
+      const std::string full = (dir_ / path).string();
+      struct stat st {};
+      if (lstat(full.c_str(), &st) != 0) continue;
+      std::ostringstream entry;
+      entry << path << ": " << std::oct << st.st_mode << std::dec << " " << st.st_uid << ":" << st.st_gid;
+      if (S_ISREG(st.st_mode)) entry << " \"" << Get(full) << "\"";
+      if (S_ISLNK(st.st_mode)) entry << " -> " << fs::read_symlink(full).string();
+      described += entry.str() + "\n";
+    }
+    return described;
+  }
+
   // A folder that anyone may write, as a shared one is, that the
   // unprivileged user can reach.
   std::string SharedFolder() const {
@@ -160,17 +220,19 @@ class IniFileTest : public ::testing::Test {
   fs::path dir_;
 };
 
-// Owner, group, permissions and bytes of a file.
+// Owner, group, permissions, access ACL, links and bytes of a file.
 struct TFileState {
   uid_t uid = 0;
   gid_t gid = 0;
   mode_t mode = 0;
+  std::string acl;
+  nlink_t links = 1;
   std::string bytes;
   bool operator==(const TFileState&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const TFileState& s) {
-  return out << "owner " << s.uid << ":" << s.gid << ", mode " << std::oct << s.mode << std::dec << ", \"" << s.bytes
-             << "\"";
+  return out << "owner " << s.uid << ":" << s.gid << ", mode " << std::oct << s.mode << std::dec << ", ACL \""
+             << s.acl << "\", " << s.links << " link(s), \"" << s.bytes << "\"";
 }
 TFileState StateOf(const std::string& path) {
   struct stat st {};
@@ -178,7 +240,7 @@ TFileState StateOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
-  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), bytes.str()};
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), AclText(path), st.st_nlink, bytes.str()};
 }
 
 TEST_F(IniFileTest, ReadsIntegersOrTheDefault) {
@@ -481,11 +543,11 @@ TEST_F(IniFileTest, TemporaryNameFitsBesideALongName) {
   EXPECT_EQ(Tree().size(), 2u);  // no temporary file left
 }
 
-// Saves FFT=6 through path in a child process, as UnprivilegedUser() when
-// asked; what the save said.
-std::string SaveInChild(const std::string& path, bool unprivileged) {
+// Saves FFT=6 through path in a child process, as user (root stays root);
+// what the save said.
+std::string SaveInChild(const std::string& path, const TUser& user) {
   return InChild([&] {
-    if (unprivileged && !BecomeUnprivileged()) return std::string("could not become an unprivileged user");
+    if (!Become(user)) return "could not become user " + std::to_string(user.uid);
     TIniFile ini(path);
     ini.WriteInteger("T2DR", "FFT", 6);
     return UpdateMessage(ini);
@@ -493,7 +555,7 @@ std::string SaveInChild(const std::string& path, bool unprivileged) {
 }
 
 // A file with the given bytes, owner and permissions.
-void PutOwned(const std::string& file, const std::string& bytes, TUser owner, mode_t mode) {
+void PutOwned(const std::string& file, const std::string& bytes, const TUser& owner, mode_t mode) {
   std::ofstream(file, std::ios::binary) << bytes;
   ASSERT_EQ(chown(file.c_str(), owner.uid, owner.gid), 0);
   ASSERT_EQ(chmod(file.c_str(), mode), 0);
@@ -521,7 +583,7 @@ TEST_F(IniFileTest, ReadOnlyFilesAreNotReplaced) {
     TFileState expected = StateOf(file);
     if (c.written) expected.bytes = "[T2DR]\r\nFFT=6\r\n";
     const std::vector<std::string> tree = Tree();
-    EXPECT_EQ(SaveInChild(path, true), c.written ? "written" : NotWritable(path, file)) << c.name;
+    EXPECT_EQ(SaveInChild(path, UnprivilegedUser()), c.written ? "written" : NotWritable(path, file)) << c.name;
     EXPECT_EQ(StateOf(file), expected) << c.name;
     EXPECT_EQ(Tree(), tree) << c.name;  // links kept, no temporary file left
   }
@@ -532,19 +594,330 @@ TEST_F(IniFileTest, ReadOnlyFilesAreNotReplaced) {
 TEST_F(IniFileTest, AnotherUsersFileKeepsItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to make a file that belongs to another user";
   const std::string file = SharedFolder() + "/zelk.ini";
-  struct Case { const char* name; TUser owner; mode_t mode; bool asUnprivileged; bool written; };
+  struct Case { const char* name; TUser owner; mode_t mode; TUser saver; bool written; };
   const Case cases[] = {
-      {"root's file, saved by an unprivileged user", {0, 0}, 0644, true, false},
-      {"an unprivileged user's read-only file, saved by root", UnprivilegedUser(), 0444, false, true},
+      {"root's file, saved by an unprivileged user", kRoot, 0644, UnprivilegedUser(), false},
+      {"an unprivileged user's read-only file, saved by root", UnprivilegedUser(), 0444, kRoot, true},
   };
   for (const Case& c : cases) {
     fs::remove(file);
     PutOwned(file, "[T2DR]\nFFT=1\n", c.owner, c.mode);
     TFileState expected = StateOf(file);
     if (c.written) expected.bytes = "[T2DR]\nFFT=6\n";
-    EXPECT_EQ(SaveInChild(file, c.asUnprivileged), c.written ? "written" : NotWritable(file, file)) << c.name;
+    EXPECT_EQ(SaveInChild(file, c.saver), c.written ? "written" : NotWritable(file, file)) << c.name;
     EXPECT_EQ(StateOf(file), expected) << c.name;
     EXPECT_EQ(Tree(), std::vector<std::string>({"shared", "shared/zelk.ini"})) << c.name;
+  }
+}
+
+// Only the file that was read is written. Where the settings path leads
+// elsewhere by the save, or a file stands where none was, nothing is
+// written, and whatever stands there now stays as it is. Each case changes a
+// folder between the load and the save, as another user could in a shared
+// folder; root saves, and root's own file root.ini lies beside.
+TEST_F(IniFileTest, OnlyTheFileThatWasReadIsWritten) {
+  using TChange = std::function<void(const std::string& d)>;
+  const auto file = [](const std::string& name, const std::string& text = "[T2DR]\nFFT=1\n") {
+    return [=](const std::string& d) { Put(d + "/" + name, text); };
+  };
+  const auto link = [](const std::string& name, const std::string& to) {
+    return [=](const std::string& d) {
+      fs::remove(d + "/" + name);
+      fs::create_symlink(to, d + "/" + name);
+    };
+  };
+  const auto both = [](const TChange& first, const TChange& second) {
+    return [=](const std::string& d) { first(d), second(d); };
+  };
+  const auto move = [](const std::string& from, const std::string& to) {
+    return [=](const std::string& d) { fs::rename(d + "/" + from, d + "/" + to); };
+  };
+  const TChange none = [](const std::string&) {};
+  const TChange linkedFile = both(file("theirs.ini"), link("zelk.ini", "theirs.ini"));
+  struct Case {
+    const char* name;
+    std::string path;  // the settings path in the case's folder
+    TChange before, afterLoad;
+    std::string written;  // the file the save writes; empty when it writes nothing
+  };
+  const Case cases[] = {
+      {"a link's file, then a link to root's file", "zelk.ini", linkedFile, link("theirs.ini", "root.ini"), ""},
+      {"a link's file, then a FIFO", "zelk.ini", linkedFile,
+       [](const std::string& d) {
+         fs::remove(d + "/theirs.ini");
+         ASSERT_EQ(mkfifo((d + "/theirs.ini").c_str(), 0666), 0);
+       },
+       ""},
+      {"a link's file, then another file", "zelk.ini", linkedFile, both(file("new.ini"), move("new.ini", "theirs.ini")),
+       ""},
+      {"a link's file, then moved away", "zelk.ini", linkedFile, move("theirs.ini", "moved.ini"), ""},
+      {"a link, then turned to root's file", "zelk.ini", linkedFile, link("zelk.ini", "root.ini"), ""},
+      {"no file, then a file", "zelk.ini", none, file("zelk.ini"), ""},
+      {"no file, then a link to root's file", "zelk.ini", none, link("zelk.ini", "root.ini"), ""},
+      {"no file, then a dangling link", "zelk.ini", none, link("zelk.ini", "made/new.ini"), ""},
+      {"a dangling link, then its file", "zelk.ini", link("zelk.ini", "theirs.ini"), file("theirs.ini"), ""},
+      {"no file in a folder, then the folder a link", "cfg/zelk.ini",
+       [](const std::string& d) { fs::create_directories(d + "/cfg"), fs::create_directories(d + "/other"); },
+       both(move("cfg", "old"), link("cfg", "other")), ""},
+      // The same files as read: written.
+      {"a link's file, changed in place", "zelk.ini", linkedFile, file("theirs.ini", "[T2DR]\nFFT=2\n; edited\n"),
+       "theirs.ini"},
+      {"no file, still none", "zelk.ini", none, none, "zelk.ini"},
+  };
+  const std::string changed = "the file changed while it was open";
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string d = Path("case" + std::to_string(++number));
+    fs::create_directory(d);
+    Put(d + "/root.ini", "[T2DR]\nFFT=1\n; root's\n");
+    ASSERT_EQ(chmod((d + "/root.ini").c_str(), 0600), 0);
+    c.before(d);
+    const std::string path = d + "/" + c.path;
+    TIniFile ini(path);
+    c.afterLoad(d);
+    const std::string before = Described();
+    ini.WriteInteger("T2DR", "FFT", 6);
+    EXPECT_EQ(UpdateMessage(ini), c.written.empty() ? "Unable to write to " + path + ": " + changed : "written")
+        << c.name;
+    if (c.written.empty()) {
+      EXPECT_EQ(Described(), before) << c.name;
+    } else {
+      EXPECT_EQ(Get(d + "/" + c.written), "[T2DR]\nFFT=6\n") << c.name;
+      for (const auto& entry : fs::directory_iterator(d))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << c.name << ": " << entry.path();
+    }
+  }
+}
+
+// The new file is made exactly like the old one, or the old one is written
+// in place: either way it keeps its owner, group, mode, access ACL and hard
+// links. A new file takes the name only where it is this user's own, with
+// one link and no access ACL, and its group and mode can be set as they were.
+TEST_F(IniFileTest, SaveKeepsWhoMayUseTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as several users";
+  const TUser inG{kUserA.uid, kGroupG}, inH{kUserA.uid, kGroupH};
+  const std::string aclForC = "u::rw-,u:60003:r--,g::r--,m::r--,o::---";
+  ASSERT_EQ(chmod(dir_.c_str(), 0711), 0);
+  struct Case {
+    const char* name;
+    TUser owner;       // of the file, with its group
+    mode_t mode;
+    std::string acl;   // the file's access ACL
+    std::string folderAcl;  // the folder's default ACL, which new files take
+    bool secondLink;
+    TUser saver;
+    bool replaced;     // a new file took the name; else the file was written in place
+  };
+  const Case cases[] = {
+      {"a user's own file", kUserA, 0640, "", "", false, kUserA, true},
+      {"a user's own file in another group of theirs", inG, 0640, "", "", false, kUserA, true},
+      {"a user's own set-gid file in another group of theirs", inG, 02750, "", "", false, kUserA, true},
+      {"a user's own file in a group they are not in", inH, 0640, "", "", false, kUserA, false},
+      {"a user's own file with an access ACL", kUserA, 0640, aclForC, "", false, kUserA, false},
+      {"a user's own file in a folder with a default ACL", kUserA, 0600, "", "u::rwx,u:60003:rwx,g::r-x,m::rwx,o::---",
+       false, kUserA, true},
+      {"a user's own file with a second link", kUserA, 0644, "", "", true, kUserA, false},
+      {"a user's set-uid file, saved by root", kUserA, 04755, "", "", false, kRoot, false},
+      {"a user's file with an access ACL, saved by root", kUserA, 0640, aclForC, "", false, kRoot, false},
+      {"a user's group-writable file, saved by another in the group", inG, 0660, "", "", false, kUserB, false},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string d = Path("case" + std::to_string(++number)), file = d + "/zelk.ini";
+    fs::create_directory(d);
+    ASSERT_EQ(chmod(d.c_str(), 01777), 0);
+    PutOwned(file, "[T2DR]\nFFT=1\n", c.owner, c.mode);
+    // Set after the file is made, which would take it.
+    if (!c.folderAcl.empty() && SetAcl(d, c.folderAcl, ACL_TYPE_DEFAULT) == ENOTSUP)
+      GTEST_SKIP() << "the file system of " << d << " has no ACLs";
+    if (!c.acl.empty()) {
+      const int error = SetAcl(file, c.acl);
+      if (error == ENOTSUP) GTEST_SKIP() << "the file system of " << d << " has no ACLs";
+      ASSERT_EQ(error, 0) << c.name;
+    }
+    if (c.secondLink) fs::create_hard_link(file, d + "/other.ini");
+    TFileState expected = StateOf(file);
+    expected.bytes = "[T2DR]\nFFT=6\n";
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    EXPECT_EQ(SaveInChild(file, c.saver), "written") << c.name;
+    EXPECT_EQ(StateOf(file), expected) << c.name;
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.replaced) << c.name;
+    if (c.secondLink) {
+      EXPECT_EQ(Get(d + "/other.ini"), expected.bytes) << c.name;
+    }
+    EXPECT_EQ(fs::hard_link_count(file), c.secondLink ? 2u : 1u) << c.name;  // no temporary file left
+    EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), c.secondLink ? 2 : 1) << c.name;
+  }
+}
+
+// A temporary file that another user could open before it has the old
+// file's mode would show them the text. A user watching the folder, woken
+// the moment each temporary file appears and run ahead of the save on its
+// processor, is refused every time.
+TEST_F(IniFileTest, OthersCannotOpenTheTemporaryFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as two users";
+  const std::string shared = SharedFolder(), file = shared + "/zelk.ini";
+  PutOwned(file, "[T2DR]\nFFT=1\n; private\n", kUserA, 0600);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(0, &one);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t watcher = fork();
+  ASSERT_GE(watcher, 0);
+  if (watcher == 0) {
+    alarm(30);
+    close(ready[0]);
+    sched_setaffinity(0, sizeof one, &one);
+    const sched_param first{1};
+    sched_setscheduler(0, SCHED_FIFO, &first);  // where allowed; else it is merely likely to run first
+    const int events = inotify_init1(IN_CLOEXEC);
+    const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (events < 0 || folder < 0 || inotify_add_watch(events, shared.c_str(), IN_CREATE) < 0 || !Become(kUserC))
+      _exit(2);
+    if (write(ready[1], "r", 1) != 1) _exit(2);
+    int seen = 0, opened = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+      const ssize_t n = read(events, buffer, sizeof buffer);
+      if (n <= 0) _exit(2);
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        const std::string name = event->len > 0 ? event->name : "";
+        if (name == "done") _exit(seen == 0 ? 3 : opened > 0 ? 4 : 0);
+        if (name.find(".tmp") == std::string::npos) continue;
+        ++seen;
+        const int fd = openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) ++opened, close(fd);
+      }
+    }
+  }
+  // Ended on every path, so that no watcher outlives the test.
+  const std::shared_ptr<void> stop(nullptr, [watcher](void*) {
+    kill(watcher, SIGKILL);
+    waitpid(watcher, nullptr, 0);
+  });
+  close(ready[1]);
+  char byte = 0;
+  const bool started = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  ASSERT_TRUE(started) << "the watcher could not start";
+  for (int save = 0; save < 20; ++save) {
+    const std::string said = InChild([&] {
+      sched_setaffinity(0, sizeof one, &one);
+      if (!Become(kUserA)) return std::string("could not become user A");
+      TIniFile ini(file);
+      ini.WriteInteger("T2DR", "FFT", save);
+      return UpdateMessage(ini);
+    });
+    ASSERT_EQ(said, "written");
+  }
+  Put(shared + "/done", "");
+  int status = 0;
+  ASSERT_EQ(waitpid(watcher, &status, 0), watcher);
+  ASSERT_TRUE(WIFEXITED(status)) << "the watcher ended by signal " << WTERMSIG(status);  // SIGALRM: no "done" seen
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the watcher could not watch the folder";
+  EXPECT_NE(WEXITSTATUS(status), 3) << "the watcher saw no temporary file";
+  EXPECT_NE(WEXITSTATUS(status), 4) << "another user opened a temporary file";
+  EXPECT_EQ(StateOf(file).mode, 0600u);
+}
+
+// A full disk or the file-size limit stops a save before any byte of the
+// file changes, whether it is written in place (another user's file, saved
+// by root) or through a temporary file (root's own), which is then gone.
+TEST_F(IniFileTest, FullDiskOrSizeLimitChangesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, for a small file system of its own and another user's file";
+  // The new text is 10 bytes longer and needs a block more than the old one.
+  const std::string grows = "[T2DR]\nFFT=1\n; " + std::string(4090 - 16, 'x') + "\n";
+  const int32_t longer = -1000000000;
+  struct Case {
+    const char* name;
+    TUser owner;
+    bool fullDisk;       // else a file-size limit of 4 KiB
+    std::string old;     // the file's bytes
+    off_t holeTo;        // the file goes on with a hole (zeros taking no space) up to this size
+    int32_t value;       // the FFT written
+    std::string start, end;  // of the message after "Unable to write to <file>: "; {f} is the file
+  };
+  const std::string inPlace = "could not write the file {f}", replaced = "could not write the temporary file {f}.tmp";
+  const std::string full = " (No space left on device)", tooLarge = " (File too large)";
+  const Case cases[] = {
+      {"in place, a full disk", kUserA, true, grows, 0, longer, inPlace, full},
+      // Same size, but the bytes of the hole need space of their own.
+      {"in place, a full disk, over a hole", kUserA, true, "[T2DR]\nFFT=1\n", 12288, 2, inPlace, full},
+      {"in place, the size limit", kUserA, false, grows, 0, longer, inPlace, tooLarge},
+      {"in place, a file already past the size limit", kUserA, false, "[T2DR]\nFFT=1\n;" + std::string(4985, 'x') + "\n",
+       0, 2, inPlace, tooLarge},
+      {"replaced, a full disk", kRoot, true, grows, 0, longer, replaced, full},
+      {"replaced, the size limit", kRoot, false, grows, 0, longer, replaced, tooLarge},
+  };
+  for (const Case& c : cases) {
+    const std::string d = Path("disk"), file = d + "/zelk.ini";
+    fs::create_directory(d);
+    // In the child: a small file system of its own on d, or the limit.
+    const std::string said = InChild([&] {
+      if (c.fullDisk && (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                         mount("tmpfs", d.c_str(), "tmpfs", 0, "size=256k") != 0))
+        return std::string("no file system of its own");
+      PutOwned(file, c.old, c.owner, 0644);
+      if (c.holeTo > 0 && truncate(file.c_str(), c.holeTo) != 0) return std::string("no hole");
+      if (c.fullDisk) {
+        std::ofstream filler(d + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+      } else {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      const std::string before = Described();
+      TIniFile ini(file);
+      ini.WriteInteger("T2DR", "FFT", c.value);
+      const std::string message = UpdateMessage(ini);
+      return message + (Described() == before ? "" : "; the folder changed");
+    });
+    if (said == "no file system of its own") GTEST_SKIP() << "no private mount namespace here";
+    std::string start = "Unable to write to " + file + ": " + c.start;
+    start.replace(start.find("{f}"), 3, file);
+    EXPECT_TRUE(said.starts_with(start) && said.ends_with(c.end)) << c.name << ": " << said;
+    fs::remove_all(d);
+  }
+}
+
+// Root saving into a user's home (as with sudo -E) makes the missing folders
+// and the new file that user's, the owner and group of the folder each is
+// made in, so that the user's own programs and saves go on as before.
+TEST_F(IniFileTest, RootMakesNewFoldersAndFilesForTheFoldersOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to make files for another user";
+  struct Case { const char* name; TUser home; std::string path; std::vector<std::string> made; };
+  const Case cases[] = {
+      {"a user's home without .config", kUserA, ".config/zelk.ini", {".config", ".config/zelk.ini"}},
+      {"two folders missing", kUserA, ".config/sub/zelk.ini", {".config", ".config/sub", ".config/sub/zelk.ini"}},
+      {"a folder of root's", kRoot, "zelk.ini", {"zelk.ini"}},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string home = Path("home" + std::to_string(++number));
+    fs::create_directory(home);
+    ASSERT_EQ(chown(home.c_str(), c.home.uid, c.home.gid), 0);
+    ASSERT_EQ(chmod(dir_.c_str(), 0711), 0);
+    EXPECT_EQ(SaveInChild(home + "/" + c.path, kRoot), "written") << c.name;
+    for (const std::string& made : c.made) {
+      struct stat st {};
+      ASSERT_EQ(lstat((home + "/" + made).c_str(), &st), 0) << c.name << ": " << made;
+      EXPECT_EQ(st.st_uid, c.home.uid) << c.name << ": " << made;
+      EXPECT_EQ(st.st_gid, c.home.gid) << c.name << ": " << made;
+      if (S_ISDIR(st.st_mode)) {
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << c.name << ": " << made;
+      }
+    }
+    // The user can save again.
+    EXPECT_EQ(SaveInChild(home + "/" + c.path, c.home), "written") << c.name;
   }
 }
 
@@ -592,42 +965,62 @@ TEST_F(IniFileTest, SymbolicLinksStayAndTheFileTheyLeadToIsReplaced) {
 TEST_F(IniFileTest, FailuresSayWhatFailed) {
   Put(Path("blocker"), "not a folder");
   Put(Path("zelk.ini"), "[T2DR]\n");
+  Put(Path("bound.ini"), "[T2DR]\n");
+  // A folder the unprivileged user may not write, with a file of theirs.
+  const std::string locked = Path("locked");
+  fs::create_directory(locked);
+  PutOwned(locked + "/zelk.ini", "[T2DR]\n", UnprivilegedUser(), 0644);
+  ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0711), 0);
+  const auto unprivileged = [] { return Become(UnprivilegedUser()); };
   struct Case {
     const char* name;
     std::string path;
-    std::function<void()> beforeUpdate;  // runs in the child, between reading and writing
-    std::string reason, ending;          // the message after "Unable to write to <path>: "
+    std::function<bool()> setUp;  // runs in the child before reading; false where it cannot be arranged
+    std::string reason, ending;   // the message after "Unable to write to <path>: "
   };
   const Case cases[] = {
-      {"folder", Path("blocker/sub/zelk.ini"), [] {},
-       "could not create the folder " + Path("blocker/sub") + " (Not a directory)", ""},
-      {"temporary file", Path("blocker/zelk.ini"), [] {},
-       "could not create a temporary file in " + Path("blocker") + " (Not a directory)", ""},
+      {"a file where a folder should be", Path("blocker/sub/zelk.ini"), [] { return true; },
+       "could not open the folder " + Path("blocker") + " (Not a directory)", ""},
+      {"creating a folder", locked + "/sub/zelk.ini", unprivileged,
+       "could not create the folder " + locked + "/sub (Permission denied)", ""},
+      {"creating the temporary file", locked + "/zelk.ini", unprivileged,
+       "could not create a temporary file in " + locked + " (Permission denied)", ""},
       {"writing", Path("zelk.ini"),
        [] {
          signal(SIGXFSZ, SIG_IGN);
          const rlimit size{4, 4};
-         setrlimit(RLIMIT_FSIZE, &size);
+         return setrlimit(RLIMIT_FSIZE, &size) == 0;
        },
        "could not write the temporary file " + Path("zelk.ini.tmp"), " (File too large)"},
+      // A file mounted over the name, as a container's settings may be: no new file can take the name.
       {"renaming", Path("zelk.ini"),
        [&] {
-         fs::remove(Path("zelk.ini"));
-         fs::create_directory(Path("zelk.ini"));
+         return geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount(Path("bound.ini").c_str(), Path("zelk.ini").c_str(), nullptr, MS_BIND, nullptr) == 0;
        },
-       "could not rename the temporary file " + Path("zelk.ini.tmp"), " to " + Path("zelk.ini") + " (Is a directory)"},
+       "could not rename the temporary file " + Path("zelk.ini.tmp"),
+       " to " + Path("zelk.ini") + " (Device or resource busy)"},
   };
+  std::string skipped;
   for (const Case& c : cases) {
     const std::string message = InChild([&] {
+      if (!c.setUp()) return std::string("not arranged");
       TIniFile ini(c.path);
       ini.WriteInteger("T2DR", "FFT", 6);
-      c.beforeUpdate();
       return UpdateMessage(ini);
     });
+    if (message == "not arranged") {
+      skipped += std::string(skipped.empty() ? "" : ", ") + c.name;
+      continue;
+    }
     const std::string start = "Unable to write to " + c.path + ": " + c.reason;
     EXPECT_TRUE(message.starts_with(start) && message.ends_with(c.ending)) << c.name << ": " << message;
   }
-  EXPECT_EQ(Tree(), (std::vector<std::string>{"blocker", "zelk.ini"}));  // no temporary file left
+  // No temporary file left, no folder made.
+  EXPECT_EQ(Tree(), (std::vector<std::string>{"blocker", "bound.ini", "locked", "locked/zelk.ini", "zelk.ini"}));
+  if (!skipped.empty()) GTEST_SKIP() << "could not arrange here: " << skipped;
 }
 
 }  // namespace

@@ -389,9 +389,9 @@ class T2PageTest : public QObject {
     QCOMPARE(errors_.size(), 1);
     // The reason names the step that failed, with the system's text.
     const QString blocker = dir_.filePath(QStringLiteral("blocker"));
-    QCOMPARE(errors_[0], QStringLiteral("Error: Unable to write to %1/zelk.ini: could not create a temporary file in %1 "
-                                        "(Not a directory)")
-                             .arg(blocker));
+    QCOMPARE(errors_[0],
+             QStringLiteral("Error: Unable to write to %1/zelk.ini: could not open the folder %1 (Not a directory)")
+                 .arg(blocker));
     // The close went on: rows freed, table empty.
     QVERIFY(Calc().FRows.empty());
     QCOMPARE(Table().NodeCount(), 0);

@@ -1,0 +1,415 @@
+#include "platform/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// What failed, with the system's text for why: "what (reason)".
+std::string Reason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
+
+// The name no longer leads to the file that was read, or a file stands where
+// none was: whatever is there now is not ours to overwrite.
+const char* const kChanged = "the file changed while it was open";
+
+// The kernel follows at most this many symbolic links in a row.
+constexpr int kMaxLinks = 40;
+
+// The access ACL of a file, as the system stores it.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name in the folder of path, written the way path writes that folder.
+std::string Beside(const std::string& path, const std::string& name) {
+  const size_t slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+}
+
+// A file descriptor closed on every path.
+class TFd {
+ public:
+  explicit TFd(int fd = -1) : fd_(fd) {}
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() { Reset(); }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  int Release() { return std::exchange(fd_, -1); }
+  int Close() {
+    const int rc = close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads fileName whole into text; st is then the file that was read. Returns
+// why the file cannot be used, or an empty string; found is false when there
+// is no file.
+std::string ReadWhole(const std::string& fileName, std::string& text, struct stat& st, bool& found) {
+  found = false;
+  // Anything but a regular file is not even opened: opening some devices
+  // has effects of its own.
+  if (stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "the file is not a regular file";
+  // Non-blocking, so that a FIFO or a device put there since cannot hold up the start.
+  const TFd fd(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.Valid()) {
+    // A file where a folder of the path should be: the file cannot exist,
+    // and the write says why it cannot be made.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return Reason("the file could not be read", errno);
+  }
+  if (fstat(fd.Get(), &st) != 0) return Reason("the file could not be read", errno);
+  if (!S_ISREG(st.st_mode)) return "the file is not a regular file";
+  const std::string tooLarge = "the file is larger than 1 MiB";
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxFileSize) return tooLarge;
+  text.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    // One byte past the limit tells a file that grew since fstat.
+    const size_t want = std::min(sizeof buffer, kMaxFileSize + 1 - text.size());
+    const ssize_t n = read(fd.Get(), buffer, want);
+    if (n > 0) {
+      text.append(buffer, static_cast<size_t>(n));
+      if (text.size() > kMaxFileSize) return tooLarge;
+    } else if (n == 0) {
+      found = true;
+      return {};
+    } else if (errno != EINTR) {
+      return Reason("the file could not be read", errno);
+    }
+  }
+}
+
+// The file a write replaces: the path itself, or where its chain of symbolic
+// links ends (which may not exist yet), so that the links stay links. 0 or
+// the error that stopped the walk; target is then the link not followed.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0;; ++hop) {
+    struct stat st {};
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    if (hop == kMaxLinks) return ELOOP;
+    std::string link(256, '\0');
+    for (;;) {
+      const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+      if (n < 0) return errno;
+      if (static_cast<size_t>(n) < link.size()) {
+        link.resize(static_cast<size_t>(n));
+        break;
+      }
+      link.resize(link.size() * 2);
+    }
+    if (link.empty()) return ENOENT;
+    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+  }
+}
+
+// A folder's descriptor for the *at calls below; a folder this user may not
+// list is still opened for them. A link as the last part is followed only
+// when asked.
+int OpenFolder(int at, const std::string& name, bool followLink) {
+  const int flags = O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+  const int fd = openat(at, name.c_str(), O_RDONLY | flags);
+  return fd < 0 && errno == EACCES ? openat(at, name.c_str(), O_PATH | flags) : fd;
+}
+
+// Writes text at offset; 0 or the error.
+int WriteAt(int fd, std::string_view text, off_t offset) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = pwrite(fd, text.data() + done, text.size() - done, offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// "<name>.tmp<pid>-<attempt>", the name shortened where the whole would pass
+// the folder's name limit (cut on a UTF-8 character).
+std::string TempName(int folder, const std::string& name, int attempt) {
+  long nameMax = fpathconf(folder, _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = NAME_MAX;
+  const std::string suffix = ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+  size_t keep = name.size();
+  if (keep + suffix.size() > static_cast<size_t>(nameMax)) {
+    keep = static_cast<size_t>(nameMax) > suffix.size() ? static_cast<size_t>(nameMax) - suffix.size() : 0;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return name.substr(0, keep) + suffix;
+}
+
+// A temporary file in a folder, removed on every path that does not hand it over.
+class TTempFile {
+ public:
+  explicit TTempFile(int folder) : folder_(folder) {}
+  TTempFile(const TTempFile&) = delete;
+  TTempFile& operator=(const TTempFile&) = delete;
+  ~TTempFile() {
+    fd_.Reset();
+    if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
+  }
+  // A new file beside name; 0 or the error.
+  int Create(const std::string& name, mode_t mode) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string temp = TempName(folder_, name, attempt);
+      fd_.Reset(openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      if (fd_.Valid()) {
+        name_ = std::move(temp);
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+  int Fd() const { return fd_.Get(); }
+  const std::string& Name() const { return name_; }
+  // Flushes the file to the disk and closes it; 0 or the error.
+  int Finish() {
+    int error = fsync(fd_.Get()) != 0 ? errno : 0;
+    if (fd_.Close() != 0 && error == 0) error = errno;
+    return error;
+  }
+  void Release() { name_.clear(); }
+
+ private:
+  int folder_;
+  TFd fd_;
+  std::string name_;
+};
+
+// True when the file has an access ACL, or may have one.
+bool HasAccessAcl(int fd) {
+  return fgetxattr(fd, kAccessAcl, nullptr, 0) >= 0 || (errno != ENODATA && errno != ENOTSUP);
+}
+
+// Gives the new file fd the group, mode and (no) access ACL of the old one.
+// False when it cannot be made exactly like it. The mode goes on last: a
+// change of group may clear set-ID bits, and the mode sets the ACL's mask.
+bool MakeAlike(int fd, const struct stat& old) {
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return false;
+  if (made.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
+  // An ACL the folder hands to every new file.
+  if (HasAccessAcl(fd) && fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA) return false;
+  if (fchmod(fd, old.st_mode & 07777) != 0 || fstat(fd, &made) != 0) return false;
+  return made.st_uid == old.st_uid && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777) &&
+         !HasAccessAcl(fd);
+}
+
+// Root makes a folder or file for whoever owns the folder it is made in, so
+// that a user's own folders stay theirs. Others cannot give files away.
+void GiveToFolderOwner(int fd, const struct stat& folder) {
+  if (geteuid() != 0) return;
+  if (fchown(fd, folder.st_uid, folder.st_gid) != 0) {
+    // Not allowed here (a user namespace, some network file systems): it stays root's.
+  }
+}
+
+// Replaces the file at target (in folder) by a new one made like it: the text
+// goes into a temporary file beside it, renamed over it. Nothing when the
+// new file cannot be made exactly like the old one; otherwise why it failed,
+// or an empty string.
+std::optional<std::string> ReplaceByRename(int folder, const std::string& target, const struct stat& old,
+                                           std::string_view text) {
+  TTempFile temp(folder);
+  // Only this user may open it until it has the old file's mode.
+  if (const int error = temp.Create(NameOf(target), 0600))
+    return Reason("could not create a temporary file in " + FolderOf(target), error);
+  if (!MakeAlike(temp.Fd(), old)) return std::nullopt;
+  const std::string shown = Beside(target, temp.Name());
+  if (const int error = WriteAt(temp.Fd(), text, 0)) return Reason("could not write the temporary file " + shown, error);
+  // Writing clears set-ID bits; they go back on before the file takes the name.
+  if (!MakeAlike(temp.Fd(), old)) return std::nullopt;
+  if (const int error = temp.Finish()) return Reason("could not write the temporary file " + shown, error);
+  if (renameat(folder, temp.Name().c_str(), folder, NameOf(target).c_str()) != 0)
+    return Reason("could not rename the temporary file " + shown + " to " + target, errno);
+  temp.Release();
+  // Make the rename itself durable; a failure here loses nothing already written.
+  fsync(folder);
+  return std::string();
+}
+
+// Writes text over the open file, which keeps its owner, group, mode, ACL and
+// links. What would stop the write part-way (a full disk, the file-size
+// limit) stops it before any byte of the file has changed.
+std::string WriteInPlace(int fd, const struct stat& old, const std::string& target, std::string_view text) {
+  const std::string failed = "could not write the file " + target;
+  const off_t size = static_cast<off_t>(text.size()), oldSize = old.st_size;
+  // A write past the file-size limit would stop part-way, wherever it starts.
+  rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(size) > limit.rlim_cur)
+    return Reason(failed, EFBIG);
+  // The space first, on file systems that can reserve it.
+  if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    return Reason(failed, errno);
+  // Then the part past the old end, undone if it fails, so that the others
+  // still find no space missing when the old bytes are overwritten.
+  if (size > oldSize) {
+    if (const int error = WriteAt(fd, text.substr(static_cast<size_t>(oldSize)), oldSize)) {
+      if (ftruncate(fd, oldSize) != 0) {
+        // The old bytes are whole; only zeros or new bytes follow them.
+      }
+      return Reason(failed, error);
+    }
+  }
+  if (const int error = WriteAt(fd, text.substr(0, static_cast<size_t>(std::min(size, oldSize))), 0))
+    return Reason(failed, error);
+  if (size < oldSize && ftruncate(fd, size) != 0) return Reason(failed, errno);
+  if (fsync(fd) != 0) return Reason(failed, errno);
+  return {};
+}
+
+}  // namespace
+
+std::string TSafeFile::Read(std::string& Text) {
+  Text.clear();
+  Found_ = false;
+  Target_.clear();
+  Folder_.clear();
+  struct stat st {};
+  ReadError_ = ReadWhole(FileName_, Text, st, Found_);
+  if (!ReadError_.empty()) {
+    Text.clear();
+  } else if (Found_) {
+    File_ = {st.st_dev, st.st_ino};
+  } else {
+    RememberWhereMissing();
+  }
+  return ReadError_;
+}
+
+void TSafeFile::RememberWhereMissing() {
+  // A walk that fails now fails again at the write, which says why.
+  if (FollowLinks(FileName_, Target_) != 0) return;
+  for (std::string folder = FolderOf(Target_);; folder = FolderOf(folder)) {
+    struct stat st {};
+    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      Folder_ = folder;
+      FolderId_ = {st.st_dev, st.st_ino};
+      return;
+    }
+    if (folder == "/" || folder == ".") return;
+  }
+}
+
+std::string TSafeFile::Write(std::string_view Text) const {
+  if (!ReadError_.empty()) return ReadError_;
+  return Found_ ? WriteFound(Text) : Create(Text);
+}
+
+std::string TSafeFile::WriteFound(std::string_view Text) const {
+  // A symbolic link stays: the file it leads to is written instead.
+  std::string target;
+  if (const int error = FollowLinks(FileName_, target))
+    return Reason("could not follow the symbolic link " + target, error);
+  const TFd folder(OpenFolder(AT_FDCWD, FolderOf(target), true));
+  if (!folder.Valid()) return Reason("could not open the folder " + FolderOf(target), errno);
+  // From here on every step is taken in that folder, following no link, so
+  // no part of the path can be swapped in between; and the name must still
+  // lead to the very file that was read.
+  const std::string name = NameOf(target);
+  const auto same = [this](const struct stat& st) {
+    return S_ISREG(st.st_mode) && TIdentity{st.st_dev, st.st_ino} == File_;
+  };
+  struct stat st {};
+  if (fstatat(folder.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !same(st)) return kChanged;
+  // Opening it for writing asks the system whether this user may write it.
+  const TFd file(openat(folder.Get(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.Valid()) return Reason("the file " + target + " may not be written", errno);
+  if (fstat(file.Get(), &st) != 0 || !same(st)) return kChanged;
+  if (st.st_uid == geteuid() && st.st_nlink == 1 && !HasAccessAcl(file.Get()))
+    if (std::optional<std::string> replaced = ReplaceByRename(folder.Get(), target, st, Text)) return *replaced;
+  return WriteInPlace(file.Get(), st, target, Text);
+}
+
+std::string TSafeFile::Create(std::string_view Text) const {
+  std::string target;
+  if (const int error = FollowLinks(FileName_, target))
+    return Reason("could not follow the symbolic link " + target, error);
+  // Only where the read looked: the same place, in the same folder.
+  if (target != Target_ || Folder_.empty()) return kChanged;
+  TFd folder(OpenFolder(AT_FDCWD, Folder_, true));
+  if (!folder.Valid()) return Reason("could not open the folder " + Folder_, errno);
+  struct stat st {};
+  if (fstat(folder.Get(), &st) != 0 || TIdentity{st.st_dev, st.st_ino} != FolderId_) return kChanged;
+
+  // The missing folders, one below the other, following no link.
+  const std::string path = FolderOf(target);
+  for (size_t start = Folder_ == "." ? 0 : Folder_.size(); start < path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start), shown = path.substr(0, end);
+    start = end + 1;
+    if (part.empty()) continue;
+    const bool made = mkdirat(folder.Get(), part.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) return Reason("could not create the folder " + shown, errno);
+    TFd next(OpenFolder(folder.Get(), part, false));
+    if (!next.Valid()) return Reason("could not open the folder " + shown, errno);
+    struct stat inner {};
+    if (fstat(next.Get(), &inner) != 0) return Reason("could not open the folder " + shown, errno);
+    // Not a folder someone else put there in the meantime.
+    if (made && inner.st_uid == geteuid()) {
+      GiveToFolderOwner(next.Get(), st);
+      fstat(next.Get(), &inner);
+    }
+    folder.Reset(next.Release());
+    st = inner;
+  }
+
+  TTempFile temp(folder.Get());
+  if (const int error = temp.Create(NameOf(target), 0666))
+    return Reason("could not create a temporary file in " + path, error);
+  GiveToFolderOwner(temp.Fd(), st);
+  const std::string shown = Beside(target, temp.Name());
+  int error = WriteAt(temp.Fd(), Text, 0);
+  if (error == 0) error = temp.Finish();
+  if (error != 0) return Reason("could not write the temporary file " + shown, error);
+  const std::string renameFailed = "could not rename the temporary file " + shown + " to " + target;
+  // Only where nothing stands now: never over a file or link made since the read.
+  const std::string name = NameOf(target);
+  if (renameat2(folder.Get(), temp.Name().c_str(), folder.Get(), name.c_str(), RENAME_NOREPLACE) == 0) {
+    temp.Release();
+  } else if (errno == EEXIST) {
+    return kChanged;
+  } else if (errno != EINVAL && errno != ENOSYS) {
+    return Reason(renameFailed, errno);
+  } else if (linkat(folder.Get(), temp.Name().c_str(), folder.Get(), name.c_str(), 0) != 0) {
+    // A file system without that rename: a new link is never made over a name either.
+    return errno == EEXIST ? kChanged : Reason(renameFailed, errno);
+  }
+  fsync(folder.Get());
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// A small file read whole and written back later, such that the write
+// reaches the very file that was read, however its path changed meanwhile,
+// and leaves it as it was in everything but its bytes: owner, group, mode,
+// access ACL, hard links and the symbolic links that lead to it.
+//
+// Where the new file can be made exactly like the old one (this user's own
+// file, one link, no access ACL) the text goes into a temporary file beside
+// it, which is then renamed over it, so that a reader never sees a
+// half-written file. Any other file is written in place, after the space
+// for the new text has been claimed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// No settings file comes near this; a larger file is not read.
+inline constexpr size_t kMaxFileSize = size_t{1} << 20;
+
+class TSafeFile {
+ public:
+  explicit TSafeFile(std::string FileName) : FileName_(std::move(FileName)) {}
+
+  // Reads the file whole, following symbolic links, and remembers which file
+  // it was. Returns why the file cannot be used: unreadable, not a regular
+  // file (a FIFO, a device), or larger than kMaxFileSize. Empty when it was
+  // read, and when it does not exist (Text is then empty).
+  std::string Read(std::string& Text);
+
+  // Writes Text over the file that Read found, or creates it where Read found
+  // none, with any missing folders. Returns why nothing was written (the
+  // file is then as it was), or an empty string. Refused when Read was not
+  // called or failed, and when the name no longer leads to the file that was
+  // read, or a file now stands where none was.
+  std::string Write(std::string_view Text) const;
+
+ private:
+  // A file or folder as the system knows it, whatever its name.
+  struct TIdentity {
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    bool operator==(const TIdentity&) const = default;
+  };
+
+  void RememberWhereMissing();
+  std::string WriteFound(std::string_view Text) const;
+  std::string Create(std::string_view Text) const;
+
+  std::string FileName_;
+  std::string ReadError_ = "the file was not read";
+  bool Found_ = false;  // Read found the file: File_ says which
+  TIdentity File_;
+  // Where Read found no file: where its links led, and the nearest folder on
+  // the way there that exists, in which the file and its folders are made.
+  std::string Target_;
+  std::string Folder_;
+  TIdentity FolderId_;
+};
+
+}  // namespace platform
