@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,25 +218,32 @@ TEST_F(AnalysisOverTheBlock, NoBlockMeansNothingFound) {
   EXPECT_EQ(over.GetPcrBitRate(), 0);
 }
 
-// With /dev/shm a 1 MiB tmpfs (in a private mount namespace of a child
-// process), loading a 3 MB file fails cleanly instead of crashing.
-TEST(LoadTsFile, FullSharedMemoryEndsTheLoad) {
+// Runs body in a child process with a 3 MB stream file; what the child's
+// end was, from waitpid.
+int LoadInChild(const std::function<int(const std::string& path)>& body) {
   TsWriter w;
   w.Null(3000000 / 188);
   const TempFile file(w.Data());
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
-    if (::mount("tmpfs", "/dev/shm", "tmpfs", 0, "size=1m") != 0) ::_exit(77);
-    const bool failed = !LoadTsFile(file.Path());
+  if (child == 0) ::_exit(body(file.Path()));
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+// With /dev/shm a 1 MiB tmpfs (in a private mount namespace of a child
+// process), loading a 3 MB file fails cleanly instead of crashing.
+TEST(LoadTsFile, FullSharedMemoryEndsTheLoad) {
+  const int status = LoadInChild([](const std::string& path) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+    if (::mount("tmpfs", "/dev/shm", "tmpfs", 0, "size=1m") != 0) return 77;
+    const bool failed = !LoadTsFile(path);
     // The name is gone even though the copy failed.
     const bool clean = ListDir("/dev/shm").size() == 2;
-    ::_exit(failed && clean ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+    return failed && clean ? 0 : 1;
+  });
+  ASSERT_NE(status, -1) << "no child process";
   ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -245,25 +253,19 @@ TEST(LoadTsFile, FullSharedMemoryEndsTheLoad) {
 // start, the block cannot be sized: loading a 3 MB file fails instead of
 // killing the process, and no name of the process is left in /dev/shm.
 TEST(LoadTsFile, FileSizeLimitEndsTheLoad) {
-  TsWriter w;
-  w.Null(3000000 / 188);
-  const TempFile file(w.Data());
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = LoadInChild([](const std::string& path) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1 << 20, 1 << 20};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
-    const bool failed = !LoadTsFile(file.Path());
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 4;
+    const bool failed = !LoadTsFile(path);
     // /dev/shm may hold other processes' files.
     const std::string mine =
         std::string(platform::SharedMemoryBlock::NamePrefix) + "_" + std::to_string(::getpid()) + "_";
     bool clean = true;
     for (const std::string& name : ListDir("/dev/shm")) clean = clean && name.rfind(mine, 0) != 0;
-    ::_exit((failed ? 0 : 1) | (clean ? 0 : 2));
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+    return (failed ? 0 : 1) | (clean ? 0 : 2);
+  });
+  ASSERT_NE(status, -1) << "no child process";
   ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "bits: 1 the load did not fail, 2 a name was left in /dev/shm, 4 no limit set";
 }
