@@ -1,6 +1,8 @@
 #include "platform/SafeFile.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -11,7 +13,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -19,15 +23,33 @@ namespace {
 // What failed, with the system's text for why: "what (reason)".
 std::string Reason(const std::string& what, int error) { return what + " (" + std::strerror(error) + ")"; }
 
-// The name no longer leads to the file that was read, or a file stands where
-// none was: whatever is there now is not ours to overwrite.
+// The name no longer leads to the file that was read, that file was changed,
+// or a file stands where none was: whatever is there now is not ours to
+// overwrite.
 const char* const kChanged = "the file changed while it was open";
 
 // The kernel follows at most this many symbolic links in a row.
 constexpr int kMaxLinks = 40;
 
-// The access ACL of a file, as the system stores it.
-constexpr const char* kAccessAcl = "system.posix_acl_access";
+TFaultHook faultHook = nullptr;
+
+// The calls that change a file, through which tests inject failures.
+int Injected(const char* call) {
+  const int error = faultHook != nullptr ? faultHook(call) : 0;
+  if (error != 0) errno = error;
+  return error;
+}
+ssize_t Pwrite(int fd, const void* data, size_t size, off_t offset) {
+  return Injected("pwrite") != 0 ? -1 : pwrite(fd, data, size, offset);
+}
+int Ftruncate(int fd, off_t size) { return Injected("ftruncate") != 0 ? -1 : ftruncate(fd, size); }
+int Fallocate(int fd, int mode, off_t offset, off_t size) {
+  return Injected("fallocate") != 0 ? -1 : fallocate(fd, mode, offset, size);
+}
+int Fsync(int fd) { return Injected("fsync") != 0 ? -1 : fsync(fd); }
+int Renameat(int folder, const char* from, const char* to) {
+  return Injected("renameat") != 0 ? -1 : renameat(folder, from, folder, to);
+}
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -144,7 +166,7 @@ int OpenFolder(int at, const std::string& name, bool followLink) {
 int WriteAt(int fd, std::string_view text, off_t offset) {
   size_t done = 0;
   while (done < text.size()) {
-    const ssize_t n = pwrite(fd, text.data() + done, text.size() - done, offset + static_cast<off_t>(done));
+    const ssize_t n = Pwrite(fd, text.data() + done, text.size() - done, offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -174,10 +196,7 @@ class TTempFile {
   explicit TTempFile(int folder) : folder_(folder) {}
   TTempFile(const TTempFile&) = delete;
   TTempFile& operator=(const TTempFile&) = delete;
-  ~TTempFile() {
-    fd_.Reset();
-    if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
-  }
+  ~TTempFile() { Remove(); }
   // A new file beside name; 0 or the error.
   int Create(const std::string& name, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -195,11 +214,16 @@ class TTempFile {
   const std::string& Name() const { return name_; }
   // Flushes the file to the disk and closes it; 0 or the error.
   int Finish() {
-    int error = fsync(fd_.Get()) != 0 ? errno : 0;
+    int error = Fsync(fd_.Get()) != 0 ? errno : 0;
     if (fd_.Close() != 0 && error == 0) error = errno;
     return error;
   }
   void Release() { name_.clear(); }
+  void Remove() {
+    fd_.Reset();
+    if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
+    name_.clear();
+  }
 
  private:
   int folder_;
@@ -207,62 +231,155 @@ class TTempFile {
   std::string name_;
 };
 
-// True when the file has an access ACL, or may have one.
-bool HasAccessAcl(int fd) {
-  return fgetxattr(fd, kAccessAcl, nullptr, 0) >= 0 || (errno != ENODATA && errno != ENOTSUP);
-}
+// The folders a save made, removed again (when still empty) unless the save
+// succeeds.
+class TMadeFolders {
+ public:
+  TMadeFolders() = default;
+  TMadeFolders(const TMadeFolders&) = delete;
+  TMadeFolders& operator=(const TMadeFolders&) = delete;
+  ~TMadeFolders() {
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+      unlinkat(made->first, made->second.c_str(), AT_REMOVEDIR);
+      close(made->first);
+    }
+  }
+  // name was made in folder.
+  void Add(int folder, const std::string& name) {
+    const int fd = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0) made_.emplace_back(fd, name);
+  }
+  void Keep() {
+    for (const auto& made : made_) close(made.first);
+    made_.clear();
+  }
 
-// Gives the new file fd the group, mode and (no) access ACL of the old one.
-// False when it cannot be made exactly like it. The mode goes on last: a
-// change of group may clear set-ID bits, and the mode sets the ACL's mask.
-bool MakeAlike(int fd, const struct stat& old) {
-  struct stat made {};
-  if (fstat(fd, &made) != 0) return false;
-  if (made.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
-  // An ACL the folder hands to every new file.
-  if (HasAccessAcl(fd) && fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA) return false;
-  if (fchmod(fd, old.st_mode & 07777) != 0 || fstat(fd, &made) != 0) return false;
-  return made.st_uid == old.st_uid && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777) &&
-         !HasAccessAcl(fd);
-}
+ private:
+  std::vector<std::pair<int, std::string>> made_;
+};
 
-// Root makes a folder or file for whoever owns the folder it is made in, so
-// that a user's own folders stay theirs. Others cannot give files away.
-void GiveToFolderOwner(int fd, const struct stat& folder) {
-  if (geteuid() != 0) return;
-  if (fchown(fd, folder.st_uid, folder.st_gid) != 0) {
-    // Not allowed here (a user namespace, some network file systems): it stays root's.
+// The names of a file's extended attributes (none where the file system has
+// none); false where they cannot be listed.
+bool AttributeNames(int fd, std::vector<std::string>& names) {
+  names.clear();
+  for (;;) {
+    const ssize_t size = flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    std::string list(static_cast<size_t>(size), '\0');
+    const ssize_t n = flistxattr(fd, list.data(), list.size());
+    if (n < 0 && errno == ERANGE) continue;  // one was added meanwhile
+    if (n < 0) return false;
+    for (size_t start = 0; start < static_cast<size_t>(n);) {
+      const size_t end = list.find('\0', start);
+      names.push_back(list.substr(start, end - start));
+      start = end == std::string::npos ? list.size() : end + 1;
+    }
+    return true;
   }
 }
 
-// Replaces the file at target (in folder) by a new one made like it: the text
-// goes into a temporary file beside it, renamed over it. Nothing when the
-// new file cannot be made exactly like the old one; otherwise why it failed,
-// or an empty string.
-std::optional<std::string> ReplaceByRename(int folder, const std::string& target, const struct stat& old,
-                                           std::string_view text) {
-  TTempFile temp(folder);
-  // Only this user may open it until it has the old file's mode.
-  if (const int error = temp.Create(NameOf(target), 0600))
-    return Reason("could not create a temporary file in " + FolderOf(target), error);
-  if (!MakeAlike(temp.Fd(), old)) return std::nullopt;
-  const std::string shown = Beside(target, temp.Name());
-  if (const int error = WriteAt(temp.Fd(), text, 0)) return Reason("could not write the temporary file " + shown, error);
-  // Writing clears set-ID bits; they go back on before the file takes the name.
-  if (!MakeAlike(temp.Fd(), old)) return std::nullopt;
-  if (const int error = temp.Finish()) return Reason("could not write the temporary file " + shown, error);
-  if (renameat(folder, temp.Name().c_str(), folder, NameOf(target).c_str()) != 0)
-    return Reason("could not rename the temporary file " + shown + " to " + target, errno);
-  temp.Release();
-  // Make the rename itself durable; a failure here loses nothing already written.
-  fsync(folder);
-  return std::string();
+bool AttributeValue(int fd, const std::string& name, std::string& value) {
+  for (;;) {
+    const ssize_t size = fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value.assign(static_cast<size_t>(size), '\0');
+    const ssize_t n = fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (n < 0 && errno == ERANGE) continue;
+    if (n < 0) return false;
+    value.resize(static_cast<size_t>(n));
+    return true;
+  }
 }
 
-// Writes text over the open file, which keeps its owner, group, mode, ACL and
-// links. What would stop the write part-way (a full disk, the file-size
-// limit) stops it before any byte of the file has changed.
-std::string WriteInPlace(int fd, const struct stat& old, const std::string& target, std::string_view text) {
+// Gives the new file to the extended attributes of the old one, and no
+// others (a folder's default ACL, a label the new file was born with).
+// False where that cannot be done; system attributes (an access ACL) are
+// never copied, so such a file is written in place.
+bool CopyAttributes(int from, int to) {
+  std::vector<std::string> names, born;
+  if (!AttributeNames(from, names) || !AttributeNames(to, born)) return false;
+  for (const std::string& name : born)
+    if (std::find(names.begin(), names.end(), name) == names.end() && fremovexattr(to, name.c_str()) != 0)
+      return false;
+  std::string value;
+  for (const std::string& name : names) {
+    if (name.starts_with("system.")) return false;
+    if (!AttributeValue(from, name, value) || fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
+      return false;
+  }
+  return true;
+}
+
+// Gives the new file the inode flags of the old one (chattr's), those an
+// owner may set. False where it cannot have them.
+bool CopyFlags(int from, int to) {
+  int flags = 0, made = 0;
+  // A file system without flags.
+  if (ioctl(from, FS_IOC_GETFLAGS, &flags) != 0) return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL;
+  if (ioctl(to, FS_IOC_GETFLAGS, &made) != 0) return false;
+  constexpr int kOwners = FS_FL_USER_MODIFIABLE;
+  if ((made & kOwners) == (flags & kOwners)) return true;
+  made = (made & ~kOwners) | (flags & kOwners);
+  return ioctl(to, FS_IOC_SETFLAGS, &made) == 0 && ioctl(to, FS_IOC_GETFLAGS, &made) == 0 &&
+         (made & kOwners) == (flags & kOwners);
+}
+
+// Gives the new file fd the old one's mode; false where it then differs
+// from the old file in owner, group or mode.
+bool SetMode(int fd, const struct stat& old) {
+  struct stat made {};
+  return fchmod(fd, old.st_mode & 07777) == 0 && fstat(fd, &made) == 0 && made.st_uid == old.st_uid &&
+         made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// Makes the new file fd like the old one, oldFd: its group, extended
+// attributes, inode flags and mode. False where it cannot be made exactly
+// like it. The mode goes on last: a change of group may clear set-ID bits,
+// and the mode sets an ACL's mask.
+bool MakeAlike(int oldFd, int fd, const struct stat& old) {
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return false;
+  if (made.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
+  return CopyAttributes(oldFd, fd) && CopyFlags(oldFd, fd) && SetMode(fd, old);
+}
+
+// Writing clears set-ID bits; the file's owner puts them back.
+void KeepSetIdBits(int fd, const struct stat& old) {
+  struct stat now {};
+  if ((old.st_mode & (S_ISUID | S_ISGID)) == 0 || old.st_uid != geteuid() || fstat(fd, &now) != 0 ||
+      (now.st_mode & 07777) == (old.st_mode & 07777))
+    return;
+  if (fchmod(fd, old.st_mode & 07777) != 0) {
+    // Not allowed (a set-gid file of a group the owner left): they stay cleared.
+  }
+}
+
+// Writes zeros into every hole of the file before end. A hole reads as
+// zeros, so no byte changes, and an overwrite there then needs no new space.
+// 0 or the error.
+int FillHoles(int fd, off_t end) {
+  static const char zeros[65536] = {};
+  for (off_t at = 0; at < end;) {
+    off_t hole = lseek(fd, at, SEEK_HOLE);
+    if (hole < 0) return errno == ENXIO ? 0 : errno;
+    if (hole >= end) return 0;
+    off_t data = lseek(fd, hole, SEEK_DATA);
+    if (data < 0 && errno != ENXIO) return errno;
+    data = data < 0 ? end : std::min(data, end);  // ENXIO: a hole to the end
+    for (; hole < data; hole += static_cast<off_t>(sizeof zeros))
+      if (const int error = WriteAt(fd, {zeros, static_cast<size_t>(std::min<off_t>(sizeof zeros, data - hole))}, hole))
+        return error;
+    at = data;
+  }
+  return 0;
+}
+
+// Writes text over the open file, which keeps its owner, group, mode,
+// attributes and links. What would stop the write part-way (a full disk,
+// the file-size limit) stops it before any byte of the file has changed;
+// any later failure puts the old text back.
+std::string WriteInPlace(int fd, const struct stat& old, const std::string& target, std::string_view oldText,
+                         std::string_view text) {
   const std::string failed = "could not write the file " + target;
   const off_t size = static_cast<off_t>(text.size()), oldSize = old.st_size;
   // A write past the file-size limit would stop part-way, wherever it starts.
@@ -270,30 +387,58 @@ std::string WriteInPlace(int fd, const struct stat& old, const std::string& targ
   if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       static_cast<rlim_t>(size) > limit.rlim_cur)
     return Reason(failed, EFBIG);
-  // The space first, on file systems that can reserve it.
-  if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-    return Reason(failed, errno);
-  // Then the part past the old end, undone if it fails, so that the others
-  // still find no space missing when the old bytes are overwritten.
-  if (size > oldSize) {
-    if (const int error = WriteAt(fd, text.substr(static_cast<size_t>(oldSize)), oldSize)) {
-      if (ftruncate(fd, oldSize) != 0) {
-        // The old bytes are whole; only zeros or new bytes follow them.
-      }
-      return Reason(failed, error);
-    }
+  // The space first: reserved where the file system can, else the holes
+  // that the overwrite would fill are filled beforehand.
+  if (size > 0 && Fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+    const int error = errno == EOPNOTSUPP || errno == ENOSYS ? FillHoles(fd, std::min(size, oldSize)) : errno;
+    if (error != 0) return Reason(failed, error);
   }
-  if (const int error = WriteAt(fd, text.substr(0, static_cast<size_t>(std::min(size, oldSize))), 0))
-    return Reason(failed, error);
-  if (size < oldSize && ftruncate(fd, size) != 0) return Reason(failed, errno);
-  if (fsync(fd) != 0) return Reason(failed, errno);
-  return {};
+  // The part past the old end first, so that a full disk stops the write
+  // there; then the old bytes, the end, and the disk.
+  int error = size > oldSize ? WriteAt(fd, text.substr(static_cast<size_t>(oldSize)), oldSize) : 0;
+  if (error == 0) error = WriteAt(fd, text.substr(0, static_cast<size_t>(std::min(size, oldSize))), 0);
+  if (error == 0 && size < oldSize && Ftruncate(fd, size) != 0) error = errno;
+  if (error == 0 && Fsync(fd) != 0) error = errno;
+  if (error == 0) {
+    KeepSetIdBits(fd, old);
+    return {};
+  }
+  // The old text back, at its old length; each step tried whatever the one before did.
+  bool restored = WriteAt(fd, oldText, 0) == 0;
+  restored = Ftruncate(fd, oldSize) == 0 && restored;
+  restored = Fsync(fd) == 0 && restored;
+  KeepSetIdBits(fd, old);
+  return Reason(failed, error) + (restored ? "" : "; the file may be damaged");
+}
+
+// Puts the temporary file, made like the old one, in the old one's place:
+// the text, then the rename. Nothing where the name cannot be renamed over
+// (a file mounted on it) or the written file is no longer like the old one;
+// otherwise why it failed, or an empty string. unchanged says why the old
+// file may not be replaced, or nothing.
+std::optional<std::string> ReplaceByRename(int folder, const std::string& target, const struct stat& old,
+                                           TTempFile& temp, std::string_view text,
+                                           const std::function<std::string()>& unchanged) {
+  const std::string shown = Beside(target, temp.Name());
+  if (const int error = WriteAt(temp.Fd(), text, 0)) return Reason("could not write the temporary file " + shown, error);
+  // Writing clears set-ID bits; they go back on before the file takes the name.
+  if (!SetMode(temp.Fd(), old)) return std::nullopt;
+  if (const int error = temp.Finish()) return Reason("could not write the temporary file " + shown, error);
+  if (std::string changed = unchanged(); !changed.empty()) return changed;
+  if (Renameat(folder, temp.Name().c_str(), NameOf(target).c_str()) != 0) return std::nullopt;
+  temp.Release();
+  // Make the rename itself durable; a failure here loses nothing already written.
+  fsync(folder);
+  return std::string();
 }
 
 }  // namespace
 
+void SetFaultHook(TFaultHook Hook) { faultHook = Hook; }
+
 std::string TSafeFile::Read(std::string& Text) {
   Text.clear();
+  Old_.clear();
   Found_ = false;
   Target_.clear();
   Folder_.clear();
@@ -303,6 +448,9 @@ std::string TSafeFile::Read(std::string& Text) {
     Text.clear();
   } else if (Found_) {
     File_ = {st.st_dev, st.st_ino};
+    Size_ = st.st_size;
+    Modified_ = st.st_mtim;
+    Old_ = Text;
   } else {
     RememberWhereMissing();
   }
@@ -328,6 +476,17 @@ std::string TSafeFile::Write(std::string_view Text) const {
   return Found_ ? WriteFound(Text) : Create(Text);
 }
 
+std::string TSafeFile::Unchanged(int Folder, const std::string& Name, int Fd) const {
+  struct stat st {}, named {};
+  if (fstat(Fd, &st) != 0 || st.st_size != Size_ || st.st_mtim.tv_sec != Modified_.tv_sec ||
+      st.st_mtim.tv_nsec != Modified_.tv_nsec)
+    return kChanged;
+  if (fstatat(Folder, Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      TIdentity{named.st_dev, named.st_ino} != File_)
+    return kChanged;
+  return {};
+}
+
 std::string TSafeFile::WriteFound(std::string_view Text) const {
   // A symbolic link stays: the file it leads to is written instead.
   std::string target;
@@ -348,9 +507,21 @@ std::string TSafeFile::WriteFound(std::string_view Text) const {
   const TFd file(openat(folder.Get(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.Valid()) return Reason("the file " + target + " may not be written", errno);
   if (fstat(file.Get(), &st) != 0 || !same(st)) return kChanged;
-  if (st.st_uid == geteuid() && st.st_nlink == 1 && !HasAccessAcl(file.Get()))
-    if (std::optional<std::string> replaced = ReplaceByRename(folder.Get(), target, st, Text)) return *replaced;
-  return WriteInPlace(file.Get(), st, target, Text);
+  const auto unchanged = [&] { return Unchanged(folder.Get(), name, file.Get()); };
+
+  // By rename only where the new file can be made exactly like the old one.
+  TTempFile temp(folder.Get());
+  const bool byRename = st.st_uid == geteuid()  // a new file would be this user's
+                        && st.st_nlink == 1     // the file's other names would keep the old text
+                        && temp.Create(name, 0600) == 0  // only this user may open it until it has the old mode;
+                                                         // fails in a folder this user may not write
+                        && MakeAlike(file.Get(), temp.Fd(), st);  // group, attributes, flags, mode
+  if (byRename)
+    if (std::optional<std::string> replaced = ReplaceByRename(folder.Get(), target, st, temp, Text, unchanged))
+      return *replaced;
+  temp.Remove();
+  if (std::string changed = unchanged(); !changed.empty()) return changed;
+  return WriteInPlace(file.Get(), st, target, Old_, Text);
 }
 
 std::string TSafeFile::Create(std::string_view Text) const {
@@ -359,12 +530,17 @@ std::string TSafeFile::Create(std::string_view Text) const {
     return Reason("could not follow the symbolic link " + target, error);
   // Only where the read looked: the same place, in the same folder.
   if (target != Target_ || Folder_.empty()) return kChanged;
+  const std::string name = NameOf(target);
+  // A link to "folder/." or "folder/" names no file.
+  if (name.empty() || name == "." || name == "..") return Reason("could not create the file " + target, EISDIR);
   TFd folder(OpenFolder(AT_FDCWD, Folder_, true));
   if (!folder.Valid()) return Reason("could not open the folder " + Folder_, errno);
   struct stat st {};
   if (fstat(folder.Get(), &st) != 0 || TIdentity{st.st_dev, st.st_ino} != FolderId_) return kChanged;
 
-  // The missing folders, one below the other, following no link.
+  // The missing folders, one below the other, following no link; gone
+  // again where the save fails.
+  TMadeFolders made;
   const std::string path = FolderOf(target);
   for (size_t start = Folder_ == "." ? 0 : Folder_.size(); start < path.size();) {
     size_t end = path.find('/', start);
@@ -372,32 +548,24 @@ std::string TSafeFile::Create(std::string_view Text) const {
     const std::string part = path.substr(start, end - start), shown = path.substr(0, end);
     start = end + 1;
     if (part.empty()) continue;
-    const bool made = mkdirat(folder.Get(), part.c_str(), 0700) == 0;
-    if (!made && errno != EEXIST) return Reason("could not create the folder " + shown, errno);
+    if (mkdirat(folder.Get(), part.c_str(), 0700) == 0) {
+      made.Add(folder.Get(), part);
+    } else if (errno != EEXIST) {
+      return Reason("could not create the folder " + shown, errno);
+    }
     TFd next(OpenFolder(folder.Get(), part, false));
     if (!next.Valid()) return Reason("could not open the folder " + shown, errno);
-    struct stat inner {};
-    if (fstat(next.Get(), &inner) != 0) return Reason("could not open the folder " + shown, errno);
-    // Not a folder someone else put there in the meantime.
-    if (made && inner.st_uid == geteuid()) {
-      GiveToFolderOwner(next.Get(), st);
-      fstat(next.Get(), &inner);
-    }
     folder.Reset(next.Release());
-    st = inner;
   }
 
   TTempFile temp(folder.Get());
-  if (const int error = temp.Create(NameOf(target), 0666))
-    return Reason("could not create a temporary file in " + path, error);
-  GiveToFolderOwner(temp.Fd(), st);
+  if (const int error = temp.Create(name, 0666)) return Reason("could not create a temporary file in " + path, error);
   const std::string shown = Beside(target, temp.Name());
   int error = WriteAt(temp.Fd(), Text, 0);
   if (error == 0) error = temp.Finish();
   if (error != 0) return Reason("could not write the temporary file " + shown, error);
   const std::string renameFailed = "could not rename the temporary file " + shown + " to " + target;
   // Only where nothing stands now: never over a file or link made since the read.
-  const std::string name = NameOf(target);
   if (renameat2(folder.Get(), temp.Name().c_str(), folder.Get(), name.c_str(), RENAME_NOREPLACE) == 0) {
     temp.Release();
   } else if (errno == EEXIST) {
@@ -408,6 +576,7 @@ std::string TSafeFile::Create(std::string_view Text) const {
     // A file system without that rename: a new link is never made over a name either.
     return errno == EEXIST ? kChanged : Reason(renameFailed, errno);
   }
+  made.Keep();
   fsync(folder.Get());
   return {};
 }
