@@ -1,10 +1,12 @@
 // Program entry: the application, the main window and the About box.
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "app/frm_about.h"
 #include "app/main.h"
+#include "platform/RootHome.h"
 #include "platform/gui/HandlerGuard.h"
 
 namespace {
@@ -22,6 +24,8 @@ class TZelkApplication : public QApplication {
 };
 
 int ProgramMain(int argc, char** argv) {
+  // Before Qt or any other library reads HOME and the XDG folders.
+  if (const std::string said = platform::UseRootsOwnHome(); !said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
   // A write past the file-size limit (ulimit -f) then fails with EFBIG,
   // which every writer reports, instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
