@@ -509,13 +509,16 @@ std::string TSafeFile::WriteFound(std::string_view Text) const {
   if (fstat(file.Get(), &st) != 0 || !same(st)) return kChanged;
   const auto unchanged = [&] { return Unchanged(folder.Get(), name, file.Get()); };
 
-  // By rename only where the new file can be made exactly like the old one.
+  // By rename only where the new file can be made exactly like the old one:
+  // a new file is this user's; the old one's other names would keep the old
+  // text; a folder this user may not write, or whose temporary names are
+  // all taken, has no room for it (made 0600, so that only this user may
+  // open it until it has the old mode); and its group, attributes, flags
+  // and mode must all take. A name that takes no rename (a file mounted on
+  // it) is written in place as well.
   TTempFile temp(folder.Get());
-  const bool byRename = st.st_uid == geteuid()  // a new file would be this user's
-                        && st.st_nlink == 1     // the file's other names would keep the old text
-                        && temp.Create(name, 0600) == 0  // only this user may open it until it has the old mode;
-                                                         // fails in a folder this user may not write
-                        && MakeAlike(file.Get(), temp.Fd(), st);  // group, attributes, flags, mode
+  const bool byRename = st.st_uid == geteuid() && st.st_nlink == 1 && temp.Create(name, 0600) == 0 &&
+                        MakeAlike(file.Get(), temp.Fd(), st);
   if (byRename)
     if (std::optional<std::string> replaced = ReplaceByRename(folder.Get(), target, st, temp, Text, unchanged))
       return *replaced;
