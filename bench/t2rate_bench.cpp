@@ -1,11 +1,17 @@
 // The DVB-T2 calculation for its largest case: 1K, guard 1/16, 10 MHz,
-// 2,615 frame lengths. Each pass rebuilds the row list; the budget for one
+// 2,617 frame lengths. Each pass rebuilds the row list; the budget for one
 // calculation with its table is 20 ms.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
 
 #include "t2rate/T2Calc.h"
 
 namespace {
+
+// Frame lengths 2,624 down to 8 symbols: more rows than any other parameter set.
+constexpr std::size_t kLargestCaseRows = 2617;
 
 t2rate::TT2Params LargestCase() {
   t2rate::TT2Params p;
@@ -26,9 +32,14 @@ void BM_T2CalculateLargestCase(benchmark::State& state) {
     t2rate::TT2Calculation result;
     t2rate::Calculate(params, result);
     benchmark::DoNotOptimize(result.Rows.data());
-    if (result.Rows.size() != 2615) state.SkipWithError("expected 2,615 rows");
+    if (result.Rows.size() != kLargestCaseRows) {
+      const std::string why =
+          "expected " + std::to_string(kLargestCaseRows) + " rows, got " + std::to_string(result.Rows.size());
+      state.SkipWithError(why.c_str());
+      break;
+    }
   }
-  state.counters["rows"] = 2615;
+  state.counters["rows"] = kLargestCaseRows;
 }
 BENCHMARK(BM_T2CalculateLargestCase)->Unit(benchmark::kMicrosecond);
 
