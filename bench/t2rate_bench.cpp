@@ -10,9 +10,6 @@
 
 namespace {
 
-// Frame lengths 2,624 down to 8 symbols: more rows than any other parameter set.
-constexpr std::size_t kLargestCaseRows = 2617;
-
 t2rate::TT2Params LargestCase() {
   t2rate::TT2Params p;
   p.FFT = 1;
@@ -25,21 +22,29 @@ t2rate::TT2Params LargestCase() {
   return p;
 }
 
+// A row for every frame length from the case's longest (2,624 symbols) down
+// to 8: outside 32K, 7 is the least offered and has no row. More rows than
+// any other parameter set has.
+std::size_t LargestCaseRows() {
+  const t2rate::TT2Params p = LargestCase();
+  return static_cast<std::size_t>(t2rate::MaxFrameLength(p.FFT, p.Guard, p.BW) - 7);
+}
+
 // A fresh row list each time, as after a change of every parameter.
 void BM_T2CalculateLargestCase(benchmark::State& state) {
   const t2rate::TT2Params params = LargestCase();
+  const std::size_t rows = LargestCaseRows();
   for (auto _ : state) {
     t2rate::TT2Calculation result;
     t2rate::Calculate(params, result);
     benchmark::DoNotOptimize(result.Rows.data());
-    if (result.Rows.size() != kLargestCaseRows) {
-      const std::string why =
-          "expected " + std::to_string(kLargestCaseRows) + " rows, got " + std::to_string(result.Rows.size());
+    if (result.Rows.size() != rows) {
+      const std::string why = "expected " + std::to_string(rows) + " rows, got " + std::to_string(result.Rows.size());
       state.SkipWithError(why.c_str());
       break;
     }
   }
-  state.counters["rows"] = kLargestCaseRows;
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_T2CalculateLargestCase)->Unit(benchmark::kMicrosecond);
 
