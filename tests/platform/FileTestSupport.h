@@ -213,6 +213,17 @@ class TFolderTest : public ::testing::Test {
     return described;
   }
 
+  // zelk.ini afresh with text, and other.ini a second link to it when asked;
+  // the path of zelk.ini.
+  std::string PutSettings(const std::string& text, bool secondLink) const {
+    const std::string file = Path("zelk.ini"), other = Path("other.ini");
+    fs::remove(file);
+    fs::remove(other);
+    Put(file, text);
+    if (secondLink) fs::create_hard_link(file, other);
+    return file;
+  }
+
   // A folder that anyone may write, as a shared one is, that the
   // unprivileged user can reach.
   std::string SharedFolder() const {

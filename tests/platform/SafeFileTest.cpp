@@ -179,6 +179,35 @@ TEST_F(SafeFileTest, AnotherUsersFileKeepsItsOwner) {
   }
 }
 
+// Root may write any file, a read-only one too; one marked immutable or
+// append-only it may not, and that file stays as it was.
+TEST_F(SafeFileTest, RootSavesAReadOnlyFileButNotAnImmutableOne) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  struct Case { const char* name; mode_t mode; int flags; bool written; };
+  const Case cases[] = {
+      {"a read-only file", 0444, 0, true},
+      {"an immutable file", 0644, FS_IMMUTABLE_FL, false},
+      {"an append-only file", 0644, FS_APPEND_FL, false},
+  };
+  const std::string file = Path("zelk.ini");
+  for (const Case& c : cases) {
+    PutOwned(file, "[T2DR]\nFFT=1\n", kRoot, c.mode);
+    if (const int error = SetFlags(file, c.flags); error == ENOTTY || error == EOPNOTSUPP)
+      GTEST_SKIP() << "the file system of " << file << " has no flags";
+    TFileState expected = StateOf(file);
+    if (c.written) expected.bytes = "[T2DR]\nFFT=6\n";
+    const std::string said = SaveInChild(file, kRoot);
+    EXPECT_EQ(StateOf(file), expected) << c.name;
+    ClearFlags(file, c.flags);
+    EXPECT_EQ(said, c.written ? "written"
+                              : "Unable to write to " + file + ": the file " + file +
+                                    " may not be written (Operation not permitted)")
+        << c.name;
+    EXPECT_EQ(FilesInDir(), 1u) << c.name;
+    fs::remove(file);
+  }
+}
+
 // Only the file that was read is written. Where the settings path leads
 // elsewhere by the save, or a file stands where none was, nothing is
 // written, and whatever stands there now stays as it is. Each case changes a
@@ -748,12 +777,8 @@ TEST_F(SafeFileTest, AFailedSaveLeavesTheFileAsItWas) {
       // A rename refused: written in place.
       {"the rename", {"renameat", 1, 1, EBUSY}, longer, false, "written", longer},
   };
-  const std::string file = Path("zelk.ini");
   for (const Case& c : cases) {
-    fs::remove(file);
-    fs::remove(Path("other.ini"));
-    Put(file, old);
-    if (c.secondLink) fs::create_hard_link(file, Path("other.ini"));
+    const std::string file = PutSettings(old, c.secondLink);
     platform::TSafeFile safe(file);
     std::string text;
     ASSERT_EQ(safe.Read(text), "") << c.name;
@@ -803,12 +828,8 @@ TEST_F(SafeFileTest, AFileChangedSinceItWasReadIsNotWritten) {
       {"edited in place, one link", false, edit, "[T2DR]\nFFT=2\n"},
       {"edited in place, two links", true, edit, "[T2DR]\nFFT=2\n"},
   };
-  const std::string file = Path("zelk.ini");
   for (const Case& c : cases) {
-    fs::remove(file);
-    fs::remove(Path("other.ini"));
-    Put(file, old);
-    if (c.secondLink) fs::create_hard_link(file, Path("other.ini"));
+    const std::string file = PutSettings(old, c.secondLink);
     TIniFile ini(file);
     ini.WriteInteger("T2DR", "FFT", 6);
     c.change(file);
