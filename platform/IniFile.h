@@ -38,10 +38,11 @@ class TIniFile {
   // Writes the file, creating it and its folders when missing: a symbolic
   // link stays a link, and the file keeps its owner, group, mode, ACL,
   // attributes and hard links (see TSafeFile). Throws std::runtime_error
-  // saying what failed; the file is then as it was, unless the message says
-  // it may be damaged. Nothing is written over a file that could not be
-  // read, that this user may not write, or that is no longer the one read or
-  // as it was read, nor a text that would be larger than 1 MiB.
+  // saying what failed and, where a write failed, whether the file keeps
+  // its old text or holds the new one. Nothing is written over a file that
+  // could not be read, that this user may not write, or that is no longer
+  // the one read or as it was read, nor a text that would be larger than
+  // 1 MiB.
   void UpdateFile();
 
  private:

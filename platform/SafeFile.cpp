@@ -33,22 +33,37 @@ constexpr int kMaxLinks = 40;
 
 TFaultHook faultHook = nullptr;
 
-// The calls that change a file, through which tests inject failures.
+// The calls that change a file or read its attributes, through which tests
+// inject failures.
 int Injected(const char* call) {
   const int error = faultHook != nullptr ? faultHook(call) : 0;
   if (error != 0) errno = error;
   return error;
 }
+// A call that a signal interrupted is made again.
+template <typename TCall>
+int Retried(const char* name, TCall call) {
+  for (;;) {
+    const int rc = Injected(name) != 0 ? -1 : call();
+    if (rc == 0 || errno != EINTR) return rc;
+  }
+}
 ssize_t Pwrite(int fd, const void* data, size_t size, off_t offset) {
   return Injected("pwrite") != 0 ? -1 : pwrite(fd, data, size, offset);
 }
-int Ftruncate(int fd, off_t size) { return Injected("ftruncate") != 0 ? -1 : ftruncate(fd, size); }
+int Ftruncate(int fd, off_t size) { return Retried("ftruncate", [&] { return ftruncate(fd, size); }); }
 int Fallocate(int fd, int mode, off_t offset, off_t size) {
-  return Injected("fallocate") != 0 ? -1 : fallocate(fd, mode, offset, size);
+  return Retried("fallocate", [&] { return fallocate(fd, mode, offset, size); });
 }
-int Fsync(int fd) { return Injected("fsync") != 0 ? -1 : fsync(fd); }
+int Fsync(int fd) { return Retried("fsync", [&] { return fsync(fd); }); }
 int Renameat(int folder, const char* from, const char* to) {
   return Injected("renameat") != 0 ? -1 : renameat(folder, from, folder, to);
+}
+ssize_t Flistxattr(int fd, char* list, size_t size) {
+  return Injected("flistxattr") != 0 ? -1 : flistxattr(fd, list, size);
+}
+ssize_t Fgetxattr(int fd, const char* name, void* value, size_t size) {
+  return Injected("fgetxattr") != 0 ? -1 : fgetxattr(fd, name, value, size);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -259,15 +274,17 @@ class TMadeFolders {
 };
 
 // The names of a file's extended attributes (none where the file system has
-// none); false where they cannot be listed.
+// none); false where they cannot be listed. A list that grew between the
+// size asked and the read is asked for again: a zero-sized read answers
+// with the size, not ERANGE.
 bool AttributeNames(int fd, std::vector<std::string>& names) {
   names.clear();
   for (;;) {
-    const ssize_t size = flistxattr(fd, nullptr, 0);
+    const ssize_t size = Flistxattr(fd, nullptr, 0);
     if (size < 0) return errno == ENOTSUP;
     std::string list(static_cast<size_t>(size), '\0');
-    const ssize_t n = flistxattr(fd, list.data(), list.size());
-    if (n < 0 && errno == ERANGE) continue;  // one was added meanwhile
+    const ssize_t n = Flistxattr(fd, list.data(), list.size());
+    if ((n < 0 && errno == ERANGE) || n > size) continue;
     if (n < 0) return false;
     for (size_t start = 0; start < static_cast<size_t>(n);) {
       const size_t end = list.find('\0', start);
@@ -280,11 +297,11 @@ bool AttributeNames(int fd, std::vector<std::string>& names) {
 
 bool AttributeValue(int fd, const std::string& name, std::string& value) {
   for (;;) {
-    const ssize_t size = fgetxattr(fd, name.c_str(), nullptr, 0);
+    const ssize_t size = Fgetxattr(fd, name.c_str(), nullptr, 0);
     if (size < 0) return false;
     value.assign(static_cast<size_t>(size), '\0');
-    const ssize_t n = fgetxattr(fd, name.c_str(), value.data(), value.size());
-    if (n < 0 && errno == ERANGE) continue;
+    const ssize_t n = Fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if ((n < 0 && errno == ERANGE) || n > size) continue;
     if (n < 0) return false;
     value.resize(static_cast<size_t>(n));
     return true;
@@ -374,10 +391,71 @@ int FillHoles(int fd, off_t end) {
   return 0;
 }
 
+// Reads the open file back, at most limit bytes; false where it cannot be read.
+bool ReadBack(int fd, size_t limit, std::string& bytes) {
+  bytes.resize(limit);
+  size_t done = 0;
+  while (done < limit) {
+    const ssize_t n = pread(fd, bytes.data() + done, limit - done, static_cast<off_t>(done));
+    if (n == 0) break;
+    if (n < 0 && errno != EINTR) return false;
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+// Makes the open file, which holds now, hold text. The part past its end
+// goes first, and where that stops (a full disk) the file is cut back to
+// what it held; then the bytes within (only those that differ, unless
+// whole), the cut, and the disk. The file is never made longer than text.
+// 0 or the error.
+int Rewrite(int fd, std::string_view text, std::string_view now, bool whole) {
+  const size_t size = text.size(), have = now.size();
+  if (size > have) {
+    if (const int error = WriteAt(fd, text.substr(have), static_cast<off_t>(have))) {
+      Ftruncate(fd, static_cast<off_t>(have));
+      return error;
+    }
+  }
+  size_t first = 0, end = std::min(size, have);
+  if (!whole) {
+    while (first < end && text[first] == now[first]) ++first;
+    while (end > first && text[end - 1] == now[end - 1]) --end;
+  }
+  if (const int error = WriteAt(fd, text.substr(first, end - first), static_cast<off_t>(first))) return error;
+  if (size < have && Ftruncate(fd, static_cast<off_t>(size)) != 0) return errno;
+  return Fsync(fd) != 0 ? errno : 0;
+}
+
+// What a failed save leaves, said after why it failed.
+const char* const kKeptOld = "; the file keeps its old text";
+const char* const kHoldsNew = "; the file holds the new text, but the disk failed during the save";
+const char* const kDamaged = "; the file may be damaged";
+
+// After an in-place write failed: the old text back where it comes back
+// whole, else the complete new text; never a mix, a cut or zeros past
+// either. Tried in turn, twice over, since a step that failed once may
+// pass the next time. Which of them the file holds is told by reading it
+// back.
+const char* AfterFailedWrite(int fd, std::string_view oldText, std::string_view text) {
+  const size_t limit = std::max(oldText.size(), text.size()) + 1;  // one more tells a longer file
+  std::string now;
+  for (int attempt = 0;; ++attempt) {
+    if (!ReadBack(fd, limit, now)) return kDamaged;
+    if (now == oldText || (attempt > 0 && now == text)) break;
+    if (attempt == 4) return kDamaged;
+    Rewrite(fd, attempt % 2 == 0 ? oldText : text, now, false);
+  }
+  Fsync(fd);  // once more; what it holds is what reads show either way
+  return now == oldText ? kKeptOld : kHoldsNew;
+}
+
 // Writes text over the open file, which keeps its owner, group, mode,
 // attributes and links. What would stop the write part-way (a full disk,
 // the file-size limit) stops it before any byte of the file has changed;
-// any later failure puts the old text back.
+// after any later failure the file holds its old text or the new one, and
+// the message says which.
 std::string WriteInPlace(int fd, const struct stat& old, const std::string& target, std::string_view oldText,
                          std::string_view text) {
   const std::string failed = "could not write the file " + target;
@@ -386,29 +464,17 @@ std::string WriteInPlace(int fd, const struct stat& old, const std::string& targ
   rlimit limit {};
   if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       static_cast<rlim_t>(size) > limit.rlim_cur)
-    return Reason(failed, EFBIG);
+    return Reason(failed, EFBIG) + kKeptOld;
   // The space first: reserved where the file system can, else the holes
   // that the overwrite would fill are filled beforehand.
   if (size > 0 && Fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
     const int error = errno == EOPNOTSUPP || errno == ENOSYS ? FillHoles(fd, std::min(size, oldSize)) : errno;
-    if (error != 0) return Reason(failed, error);
+    if (error != 0) return Reason(failed, error) + kKeptOld;
   }
-  // The part past the old end first, so that a full disk stops the write
-  // there; then the old bytes, the end, and the disk.
-  int error = size > oldSize ? WriteAt(fd, text.substr(static_cast<size_t>(oldSize)), oldSize) : 0;
-  if (error == 0) error = WriteAt(fd, text.substr(0, static_cast<size_t>(std::min(size, oldSize))), 0);
-  if (error == 0 && size < oldSize && Ftruncate(fd, size) != 0) error = errno;
-  if (error == 0 && Fsync(fd) != 0) error = errno;
-  if (error == 0) {
-    KeepSetIdBits(fd, old);
-    return {};
-  }
-  // The old text back, at its old length; each step tried whatever the one before did.
-  bool restored = WriteAt(fd, oldText, 0) == 0;
-  restored = Ftruncate(fd, oldSize) == 0 && restored;
-  restored = Fsync(fd) == 0 && restored;
+  const int error = Rewrite(fd, text, oldText, true);
+  const char* left = error != 0 ? AfterFailedWrite(fd, oldText, text) : "";
   KeepSetIdBits(fd, old);
-  return Reason(failed, error) + (restored ? "" : "; the file may be damaged");
+  return error != 0 ? Reason(failed, error) + left : std::string();
 }
 
 // Puts the temporary file, made like the old one, in the old one's place:
@@ -420,10 +486,11 @@ std::optional<std::string> ReplaceByRename(int folder, const std::string& target
                                            TTempFile& temp, std::string_view text,
                                            const std::function<std::string()>& unchanged) {
   const std::string shown = Beside(target, temp.Name());
-  if (const int error = WriteAt(temp.Fd(), text, 0)) return Reason("could not write the temporary file " + shown, error);
+  const std::string failed = "could not write the temporary file " + shown;
+  if (const int error = WriteAt(temp.Fd(), text, 0)) return Reason(failed, error) + kKeptOld;
   // Writing clears set-ID bits; they go back on before the file takes the name.
   if (!SetMode(temp.Fd(), old)) return std::nullopt;
-  if (const int error = temp.Finish()) return Reason("could not write the temporary file " + shown, error);
+  if (const int error = temp.Finish()) return Reason(failed, error) + kKeptOld;
   if (std::string changed = unchanged(); !changed.empty()) return changed;
   if (Renameat(folder, temp.Name().c_str(), NameOf(target).c_str()) != 0) return std::nullopt;
   temp.Release();
@@ -484,7 +551,11 @@ std::string TSafeFile::Unchanged(int Folder, const std::string& Name, int Fd) co
   if (fstatat(Folder, Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
       TIdentity{named.st_dev, named.st_ino} != File_)
     return kChanged;
-  return {};
+  // The bytes too: a clock that counts whole seconds (ext2/3, FAT) shows no
+  // new time for an edit made within the second of the read.
+  std::string now;
+  if (!ReadBack(Fd, Old_.size() + 1, now)) return Reason("the file could not be read", errno);
+  return now == Old_ ? std::string() : kChanged;
 }
 
 std::string TSafeFile::WriteFound(std::string_view Text) const {
@@ -503,9 +574,16 @@ std::string TSafeFile::WriteFound(std::string_view Text) const {
   };
   struct stat st {};
   if (fstatat(folder.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !same(st)) return kChanged;
-  // Opening it for writing asks the system whether this user may write it.
-  const TFd file(openat(folder.Get(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.Valid()) return Reason("the file " + target + " may not be written", errno);
+  // Opening it for writing asks the system whether this user may write it;
+  // for reading too, so that its bytes can be compared with those read.
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const TFd file(openat(folder.Get(), name.c_str(), O_RDWR | flags));
+  if (!file.Valid()) {
+    const int error = errno;
+    // Writable, but no longer readable as it was at the read: changed.
+    if (error == EACCES && TFd(openat(folder.Get(), name.c_str(), O_WRONLY | flags)).Valid()) return kChanged;
+    return Reason("the file " + target + " may not be written", error);
+  }
   if (fstat(file.Get(), &st) != 0 || !same(st)) return kChanged;
   const auto unchanged = [&] { return Unchanged(folder.Get(), name, file.Get()); };
 

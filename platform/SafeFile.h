@@ -9,8 +9,9 @@
 // file beside it, which is then renamed over it, so that a reader never sees
 // a half-written file. Any other file is written in place, and so is one
 // whose folder takes no temporary file or whose name takes no rename; a
-// failure there puts the old text back. A file that changed since it was
-// read is not written at all.
+// failure there puts the old text back, or, where it cannot come back whole,
+// leaves the complete new text. A file that changed since it was read is not
+// written at all.
 #pragma once
 
 #include <sys/types.h>
@@ -38,11 +39,14 @@ class TSafeFile {
   std::string Read(std::string& Text);
 
   // Writes Text over the file that Read found, or creates it where Read found
-  // none, with any missing folders. Returns why nothing was written (the
-  // file is then as it was, unless the reason says it may be damaged), or an
-  // empty string. Refused when Read was not called or failed, when the name
-  // no longer leads to the file that was read, when that file's size or
-  // modification time changed, or when a file now stands where none was.
+  // none, with any missing folders. Returns an empty string, or why the save
+  // failed; where a write to the file failed, that ends with what the file
+  // holds as it reads back: "the file keeps its old text", "the file holds
+  // the new text, but ...", or, as neither, "the file may be damaged".
+  // Refused, the file untouched, when Read was not called or failed, when
+  // the name no longer leads to the file that was read, when that file's
+  // size, modification time or bytes changed, or when a file now stands
+  // where none was.
   std::string Write(std::string_view Text) const;
 
  private:
@@ -57,7 +61,7 @@ class TSafeFile {
   std::string WriteFound(std::string_view Text) const;
   std::string Create(std::string_view Text) const;
   // Empty while the name in folder still leads to the file read, fd, with
-  // the size and modification time it was read with; else why not.
+  // the size, modification time and bytes it was read with; else why not.
   std::string Unchanged(int Folder, const std::string& Name, int Fd) const;
 
   std::string FileName_;
@@ -74,8 +78,9 @@ class TSafeFile {
   TIdentity FolderId_;
 };
 
-// Tests only: asked before each call that changes a file, with the call's
-// name ("pwrite", "ftruncate", "fallocate", "fsync", "renameat"); a nonzero
+// Tests only: asked before each call that changes a file or reads its
+// extended attributes, with the call's name ("pwrite", "ftruncate",
+// "fallocate", "fsync", "renameat", "flistxattr", "fgetxattr"); a nonzero
 // answer is the error that call then fails with. Null restores the calls.
 using TFaultHook = int (*)(const char* Call);
 void SetFaultHook(TFaultHook Hook);

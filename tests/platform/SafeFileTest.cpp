@@ -3,6 +3,8 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 
+#include <map>
+
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 #include "platform/FileTestSupport.h"
@@ -121,7 +123,7 @@ TEST_F(SafeFileTest, TemporaryNameFitsBesideALongName) {
     std::string message;
     std::getline(lines, message);
     const std::string start = "Unable to write to " + Path(name) + ": could not write the temporary file " + Path("");
-    const std::string end = " (File too large)";
+    const std::string end = " (File too large); the file keeps its old text";
     ASSERT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
     const std::string temp = message.substr(start.size(), message.size() - start.size() - end.size());
     const size_t kept = temp.find(".tmp");
@@ -465,7 +467,8 @@ TEST_F(SafeFileTest, FullDiskOrSizeLimitChangesNothing) {
     bool noFallocate = false;  // a file system that cannot reserve space (ext2)
   };
   const std::string inPlace = "could not write the file {f}", replaced = "could not write the temporary file {f}.tmp";
-  const std::string full = " (No space left on device)", tooLarge = " (File too large)";
+  const std::string full = " (No space left on device); the file keeps its old text";
+  const std::string tooLarge = " (File too large); the file keeps its old text";
   const Case cases[] = {
       {"in place, a full disk", kUserA, true, grows, 0, longer, inPlace, full},
       // Same size, but the bytes of the hole need space of their own.
@@ -587,7 +590,7 @@ TEST_F(SafeFileTest, FailuresSayWhatFailed) {
          const rlimit size{4, 4};
          return setrlimit(RLIMIT_FSIZE, &size) == 0;
        },
-       "could not write the temporary file " + Path("zelk.ini.tmp"), " (File too large)"},
+       "could not write the temporary file " + Path("zelk.ini.tmp"), " (File too large); the file keeps its old text"},
       // A link to "newdir/." names a folder, not a file: nothing is made.
       {"a name that is a folder", Path("dot.ini"), [] { return true; },
        "could not create the file " + Path("newdir/.") + " (Is a directory)", ""},
@@ -733,60 +736,99 @@ TEST_F(SafeFileTest, WritesInPlaceWhereNoNewFileCanTakeTheName) {
   }
 }
 
-// The failure a test injects into the calls that change a file: the calls
-// named `call`, from the first-th to the last-th, fail with error.
+// Failures a test injects into the calls that change a file or read its
+// attributes: the calls named `call`, from the first-th to the last-th
+// (counted per name), fail with error; or, where error is 0, go ahead
+// after `meanwhile` ran, as another program's change would.
 struct TFault {
   std::string call;
   int first = 1, last = 1;
   int error = EIO;
+  std::function<void()> meanwhile = {};
 };
-TFault fault;
-int seenCalls = 0;
+std::vector<TFault> faults;
+std::map<std::string, int> seenCalls;
 int InjectFault(const char* call) {
-  if (fault.call != call) return 0;
-  ++seenCalls;
-  return seenCalls >= fault.first && seenCalls <= fault.last ? fault.error : 0;
+  const int seen = ++seenCalls[call];
+  for (const TFault& f : faults) {
+    if (f.call != call || seen < f.first || seen > f.last) continue;
+    if (f.meanwhile) f.meanwhile();
+    return f.error;
+  }
+  return 0;
+}
+// Writes text over what safe read, with those failures; what Write said.
+std::string WriteWith(const platform::TSafeFile& safe, const std::string& text, std::vector<TFault> injected) {
+  faults = std::move(injected);
+  seenCalls.clear();
+  platform::SetFaultHook(InjectFault);
+  const std::string said = safe.Write(text);
+  platform::SetFaultHook(nullptr);
+  return said;
 }
 
-// A save that fails once a byte of the file has changed writes the old bytes
-// back and restores the old length; where even that fails, it says the file
-// may be damaged. Written in place (the file has a second link) and, for
-// the controls, by rename.
-TEST_F(SafeFileTest, AFailedSaveLeavesTheFileAsItWas) {
+// A save that fails once a byte of the file has changed leaves the old text
+// where it can come back whole, else the complete new text, and says which;
+// never a mix, a cut or zeros. Only a file that reads back as neither is
+// said to be damaged. Interrupted calls are made again. Written in place
+// (the file has a second link) and, for the controls, by rename.
+TEST_F(SafeFileTest, AFailedSaveLeavesTheOldTextOrTheNew) {
   const std::string old = "; mine\n[T2DR]\nFFT=1\nGuard=2\n";
-  const std::string longer = old + "; " + std::string(100, 'x') + "\n", shorter = "[T2DR]\nFFT=6\n";
+  // The longer text differs from the old one in its first bytes too.
+  const std::string longer = "; mine\n[T2DR]\nFFT=6\nGuard=2\n; " + std::string(100, 'x') + "\n";
+  const std::string shorter = "[T2DR]\nFFT=6\n";
+  const std::string io = " (Input/output error)", full = " (No space left on device)";
+  const std::string keptOld = "; the file keeps its old text";
+  const std::string holdsNew = "; the file holds the new text, but the disk failed during the save";
+  const std::string damaged = "; the file may be damaged";
+  constexpr int kEvery = 1000;
   struct Case {
     const char* name;
-    TFault fault;
-    std::string text;  // the new text
-    bool secondLink;   // else by rename
+    std::vector<TFault> faults;
+    std::string text;     // the new text
+    bool secondLink;      // else by rename
     std::string outcome;  // after "could not write the file <file>" (in place) or its temporary file's name
     std::string bytes;    // the file's bytes afterwards
   };
-  const std::string damaged = " (Input/output error); the file may be damaged";
   const Case cases[] = {
-      {"the second pwrite of a longer text", {"pwrite", 2, 2}, longer, true, " (Input/output error)", old},
-      {"the first pwrite of a longer text", {"pwrite", 1, 1}, longer, true, " (Input/output error)", old},
-      {"the pwrite of a shorter text", {"pwrite", 1, 1}, shorter, true, " (Input/output error)", old},
-      {"the ftruncate of a shorter text", {"ftruncate", 1, 1}, shorter, true, " (Input/output error)", old},
-      {"the fsync", {"fsync", 1, 1}, shorter, true, " (Input/output error)", old},
-      // Putting the old text back fails too.
-      {"every pwrite after the first", {"pwrite", 2, 1000}, longer, true, damaged, old},
-      {"the ftruncate, twice", {"ftruncate", 1, 2}, shorter, true, damaged, old},
-      {"the fsync of the temporary file", {"fsync", 1, 1}, longer, false, " (Input/output error)", old},
+      {"the second pwrite of a longer text", {{"pwrite", 2, 2}}, longer, true, io + keptOld, old},
+      {"the first pwrite of a longer text", {{"pwrite", 1, 1}}, longer, true, io + keptOld, old},
+      {"the pwrite of a shorter text", {{"pwrite", 1, 1}}, shorter, true, io + keptOld, old},
+      {"the ftruncate of a shorter text", {{"ftruncate", 1, 1}}, shorter, true, io + keptOld, old},
+      {"the fsync", {{"fsync", 1, 1}}, shorter, true, io + keptOld, old},
+      // The put-back fails too, yet the file reads back as its old text:
+      // no alarm.
+      {"every pwrite after the first", {{"pwrite", 2, kEvery}}, longer, true, io + keptOld, old},
+      {"the ftruncate, twice", {{"ftruncate", 1, 2}}, shorter, true, io + keptOld, old},
+      {"every fsync", {{"fsync", 1, kEvery}}, shorter, true, io + keptOld, old},
+      {"every pwrite, a full disk, longer", {{"pwrite", 1, kEvery, ENOSPC}}, longer, true, full + keptOld, old},
+      {"every pwrite, a full disk, shorter", {{"pwrite", 1, kEvery, ENOSPC}}, shorter, true, full + keptOld, old},
+      // The cut freed the tail, and the disk is full by the put-back: the
+      // new text stays whole, never padded with zeros to the old length.
+      {"the fsync after a shrink, then a full disk at the put-back", {{"fsync", 1, 1}, {"pwrite", 2, kEvery, ENOSPC}},
+       shorter, true, io + holdsNew, shorter},
+      // The old tail came back but not its head: the mix is cut back to the new text.
+      {"the fsync after a shrink, then a full disk at the old head", {{"fsync", 1, 1}, {"pwrite", 3, 3, ENOSPC}},
+       shorter, true, io + holdsNew, shorter},
+      // Neither text can be made: the old head with the new tail stays.
+      {"every pwrite after the first and every ftruncate", {{"pwrite", 2, kEvery}, {"ftruncate", 1, kEvery}}, longer,
+       true, io + damaged, old + longer.substr(old.size())},
+      // Interrupted once, each call is made again.
+      {"EINTR at the fallocate", {{"fallocate", 1, 1, EINTR}}, longer, true, "written", longer},
+      {"EINTR at the pwrite", {{"pwrite", 1, 1, EINTR}}, longer, true, "written", longer},
+      {"EINTR at the ftruncate", {{"ftruncate", 1, 1, EINTR}}, shorter, true, "written", shorter},
+      {"EINTR at the fsync", {{"fsync", 1, 1, EINTR}}, shorter, true, "written", shorter},
+      {"EINTR at the temporary file's fsync", {{"fsync", 1, 1, EINTR}}, longer, false, "written", longer},
+      {"the fsync of the temporary file", {{"fsync", 1, 1}}, longer, false, io + keptOld, old},
       // A rename refused: written in place.
-      {"the rename", {"renameat", 1, 1, EBUSY}, longer, false, "written", longer},
+      {"the rename", {{"renameat", 1, 1, EBUSY}}, longer, false, "written", longer},
   };
   for (const Case& c : cases) {
     const std::string file = PutSettings(old, c.secondLink);
     platform::TSafeFile safe(file);
     std::string text;
     ASSERT_EQ(safe.Read(text), "") << c.name;
-    fault = c.fault;
-    seenCalls = 0;
-    platform::SetFaultHook(InjectFault);
-    const std::string said = safe.Write(c.text);
-    platform::SetFaultHook(nullptr);
+    const std::string said = WriteWith(safe, c.text, c.faults);
     if (c.outcome == "written") {
       EXPECT_EQ(said, "") << c.name;
     } else if (c.secondLink) {
@@ -797,6 +839,42 @@ TEST_F(SafeFileTest, AFailedSaveLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(Get(file), c.bytes) << c.name;
     EXPECT_EQ(FilesInDir(), c.secondLink ? 2u : 1u) << c.name;  // no temporary file left
+  }
+}
+
+// The attributes copied to the new file are read whole even where one is
+// added or changed between asking for its size and reading it: the new
+// file carries its value then, never zeros, and the save neither loops nor
+// grows without end.
+TEST_F(SafeFileTest, AnAttributeChangedWhileItIsCopiedArrivesWhole) {
+  const std::string file = Path("zelk.ini");
+  const auto setHello = [file] { setxattr(file.c_str(), "user.a", "hello", 5, 0); };
+  struct Case {
+    const char* name;
+    bool emptyAttribute;  // the file has user.a, empty, when read; else no attribute
+    TFault change;
+  };
+  const Case cases[] = {
+      {"an attribute added between the list's size and the list", false, {"flistxattr", 2, 2, 0, setHello}},
+      {"a value set between its size and its read", true, {"fgetxattr", 2, 2, 0, setHello}},
+  };
+  for (const Case& c : cases) {
+    PutSettings("[T2DR]\nFFT=1\n", false);
+    if (setxattr(file.c_str(), "user.a", "", 0, 0) != 0 && errno == ENOTSUP)
+      GTEST_SKIP() << "the file system of " << file << " has no extended attributes";
+    if (!c.emptyAttribute) {
+      ASSERT_EQ(removexattr(file.c_str(), "user.a"), 0) << c.name;
+    }
+    const std::string said = InChild([&] {
+      platform::TSafeFile safe(file);
+      std::string text;
+      const std::string read = safe.Read(text);
+      return read.empty() ? WriteWith(safe, "[T2DR]\nFFT=6\n", {c.change}) : read;
+    });
+    EXPECT_EQ(said, "") << c.name;
+    EXPECT_EQ(AttributesText(file), "user.a=hello;") << c.name;
+    EXPECT_EQ(Get(file), "[T2DR]\nFFT=6\n") << c.name;
+    EXPECT_EQ(FilesInDir(), 1u) << c.name;  // no temporary file left
   }
 }
 
@@ -822,11 +900,25 @@ TEST_F(SafeFileTest, AFileChangedSinceItWasReadIsNotWritten) {
     ASSERT_EQ(futimens(fd, later), 0);
     close(fd);
   };
+  // Same size and the same modification time, as a clock that counts whole
+  // seconds (ext2/3, FAT) shows an edit made within the second of the read.
+  const auto editUnseen = [](const std::string& file) {
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, "2", 1, 11), 1);
+    const timespec same[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    ASSERT_EQ(futimens(fd, same), 0);
+    close(fd);
+  };
   const Case cases[] = {
       {"40 lines appended, one link", false, append, appended},
       {"40 lines appended, two links", true, append, appended},
       {"edited in place, one link", false, edit, "[T2DR]\nFFT=2\n"},
       {"edited in place, two links", true, edit, "[T2DR]\nFFT=2\n"},
+      {"edited within the same clock tick, one link", false, editUnseen, "[T2DR]\nFFT=2\n"},
+      {"edited within the same clock tick, two links", true, editUnseen, "[T2DR]\nFFT=2\n"},
   };
   for (const Case& c : cases) {
     const std::string file = PutSettings(old, c.secondLink);
