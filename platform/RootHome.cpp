@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace {
 // The folders whose files root would write or read as its own.
 constexpr const char* kFolderVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                                             "XDG_STATE_HOME"};
+
+// The folders under a home that Zelk and its libraries write in by default.
+constexpr const char* kHomeFolders[] = {".config", ".cache", ".local", ".local/share", ".local/state"};
 
 // The kernel follows at most this many symbolic links in a row.
 constexpr int kMaxLinks = 40;
@@ -55,7 +59,13 @@ bool IsRootsOwnFolder(const std::string& Path) {
       continue;
     }
     const std::string next = (at == "/" ? "/" : at + "/") + part;
-    if (lstat(next.c_str(), &st) != 0 || st.st_uid != 0) return false;
+    if (lstat(next.c_str(), &st) != 0) {
+      // Missing: only root can make it where `at` is root's own, as checked
+      // below. The kernel stops here, so a '..' further on could climb out.
+      if (errno != ENOENT || std::find(left.begin(), left.end(), "..") != left.end()) return false;
+      break;
+    }
+    if (st.st_uid != 0) return false;
     if (S_ISLNK(st.st_mode)) {
       if (++links > kMaxLinks) return false;
       std::string link(PATH_MAX, '\0');
@@ -71,16 +81,26 @@ bool IsRootsOwnFolder(const std::string& Path) {
     if (!S_ISDIR(st.st_mode) || (OthersMayWrite(st) && (st.st_mode & S_ISVTX) == 0)) return false;
     at = next;
   }
-  // The folder itself: nobody else may write it, sticky or not.
+  // The folder itself, or the nearest one of a missing path: nobody else may
+  // write it, sticky or not.
   return lstat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == 0 && !OthersMayWrite(st);
+}
+
+bool IsRootsOwnHome(const std::string& Path) {
+  if (!IsRootsOwnFolder(Path)) return false;
+  for (const char* folder : kHomeFolders)
+    if (!IsRootsOwnFolder(Path + "/" + folder)) return false;
+  return true;
 }
 
 std::string UseRootsOwnHome() {
   if (geteuid() != 0) return {};
   bool others = false;
-  for (const char* name : kFolderVariables)
-    if (const char* value = std::getenv(name); value != nullptr && value[0] != '\0' && !IsRootsOwnFolder(value))
-      others = true;
+  for (const char* name : kFolderVariables) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') continue;
+    if (!(std::string_view(name) == "HOME" ? IsRootsOwnHome(value) : IsRootsOwnFolder(value))) others = true;
+  }
   if (!others) return {};
   const passwd* pw = getpwuid(0);
   const std::string home = pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/' ? pw->pw_dir : "/root";

@@ -13,13 +13,15 @@ namespace {
 
 using namespace filetest;
 using platform::IsRootsOwnFolder;
+using platform::IsRootsOwnHome;
 using platform::UseRootsOwnHome;
 
 using RootHomeTest = TFolderTest;
 
 // Which folders count as root's own: root's, written by nobody else, and
 // reached only through root's folders and links, those others may write
-// being sticky.
+// being sticky. A missing one counts by its nearest existing folder; a home
+// needs the folders written under it to be root's own too.
 TEST_F(RootHomeTest, RootsOwnFolderIsRootsAllTheWay) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to make folders and links of other users";
   struct stat tmp {};
@@ -51,7 +53,18 @@ TEST_F(RootHomeTest, RootsOwnFolderIsRootsAllTheWay) {
   link("link-to-users", "users", kRoot);
   link("absolute-link", d + "/sticky/inner", kRoot);
   Put(d + "/file", "");
-  struct Case { const char* name; std::string path; bool own; };
+  // Homes of root's, 0755 as in a jail: the first holds only root's folders,
+  // each other one a user's folder where programs write.
+  for (const char* home : {"home", "home-users-config", "home-users-share", "home-link-to-users"})
+    folder(home, kRoot, 0755);
+  folder("home/.config", kRoot, 0700);
+  folder("home/.local", kRoot, 0755);
+  folder("home/.local/state", kRoot, 0700);
+  folder("home-users-config/.config", kUserA, 0700);
+  folder("home-users-share/.local", kRoot, 0755);
+  folder("home-users-share/.local/share", kUserA, 0700);
+  link("home-link-to-users/.cache", d + "/users", kRoot);
+  struct Case { const char* name; std::string path; bool own; bool home = false; };
   const Case cases[] = {
       {"a 0700 folder root made in /tmp", d, true},
       {"/", "/", true},
@@ -69,11 +82,20 @@ TEST_F(RootHomeTest, RootsOwnFolderIsRootsAllTheWay) {
       {"through root's link to a user's folder", d + "/link-to-users/inner", false},
       {"with . and doubled slashes", d + "//own/./", true},
       {"a file", d + "/file", false},
-      {"missing", d + "/missing", false},
+      {"missing, judged by its nearest folder, root's own 0700 one", d + "/missing", true},
+      {"missing for several folders, in root's own folder", d + "/own/a/b/c", true},
+      {"missing, in a user's folder", d + "/users/missing", false},
+      {"missing, in a sticky folder that anyone may write", d + "/sticky/missing", false},
+      {"missing, then '..'", d + "/missing/../own", false},
       {"a relative path", "own", false},
       {"empty", "", false},
+      {"a home of root's with its own .config and .local/state, the rest missing", d + "/home", true, true},
+      {"a home of root's with a user's .config", d + "/home-users-config", false, true},
+      {"a home of root's with a user's .local/share", d + "/home-users-share", false, true},
+      {"a home of root's whose .cache is root's link to a user's folder", d + "/home-link-to-users", false, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsRootsOwnFolder(c.path), c.own) << c.name << ": " << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ((c.home ? IsRootsOwnHome : IsRootsOwnFolder)(c.path), c.own) << c.name << ": " << c.path;
   if (tmp.st_uid == 0 && (tmp.st_mode & 01777) == 01777) {
     EXPECT_FALSE(IsRootsOwnFolder("/tmp")) << "anyone may write /tmp";
   }
@@ -102,6 +124,11 @@ TEST_F(RootHomeTest, RootUsesItsOwnHomeInsteadOfAnotherUsers) {
   };
   const std::string xdg = "XDG_CONFIG_HOME=" + own + "/config";
   fs::create_directory(own + "/config");
+  // Root's home, as a jail has it, with a user's .config.
+  const std::string jail = Path("jail");
+  fs::create_directories(jail + "/.config");
+  ASSERT_EQ(chmod(jail.c_str(), 0755), 0);
+  ASSERT_EQ(chown((jail + "/.config").c_str(), kUserA.uid, kUserA.gid), 0);
   const Case cases[] = {
       {"root with a user's HOME", {"HOME=" + userHome}, kRoot, said,
        {"HOME=" + rootHome, "XAUTHORITY=" + userHome + "/.Xauthority"}},
@@ -116,8 +143,15 @@ TEST_F(RootHomeTest, RootUsesItsOwnHomeInsteadOfAnotherUsers) {
       {"root with a user's XDG_DATA_HOME, no HOME", {"XDG_DATA_HOME=" + userHome}, kRoot, said, {"HOME=" + rootHome}},
       {"root with a relative XDG_STATE_HOME", {"HOME=" + own, "XDG_STATE_HOME=state"}, kRoot, said,
        {"HOME=" + rootHome, "XAUTHORITY=" + own + "/.Xauthority"}},
-      {"root with a HOME that is missing", {"HOME=" + own + "/missing"}, kRoot, said,
-       {"HOME=" + rootHome, "XAUTHORITY=" + own + "/missing/.Xauthority"}},
+      {"root with a missing HOME in a user's folder", {"HOME=" + userHome + "/missing"}, kRoot, said,
+       {"HOME=" + rootHome, "XAUTHORITY=" + userHome + "/missing/.Xauthority"}},
+      {"root with a home of root's that holds a user's .config", {"HOME=" + jail}, kRoot, said,
+       {"HOME=" + rootHome, "XAUTHORITY=" + jail + "/.Xauthority"}},
+      // Nobody but root can make these folders first.
+      {"root with a missing HOME in its own folder", {"HOME=" + own + "/missing"}, kRoot, "",
+       {"HOME=" + own + "/missing"}},
+      {"root with a missing XDG_CONFIG_HOME in its own folder", {"HOME=" + own, xdg + "/missing"}, kRoot, "",
+       {"HOME=" + own, xdg + "/missing"}},
       {"root with folders of its own", {"HOME=" + own, xdg}, kRoot, "", {"HOME=" + own, xdg}},
       {"root with an empty XDG_CONFIG_HOME", {"HOME=" + own, "XDG_CONFIG_HOME="}, kRoot, "",
        {"HOME=" + own, "XDG_CONFIG_HOME="}},
