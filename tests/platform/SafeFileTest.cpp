@@ -810,6 +810,10 @@ TEST_F(SafeFileTest, AFailedSaveLeavesTheOldTextOrTheNew) {
       // The old tail came back but not its head: the mix is cut back to the new text.
       {"the fsync after a shrink, then a full disk at the old head", {{"fsync", 1, 1}, {"pwrite", 3, 3, ENOSPC}},
        shorter, true, io + holdsNew, shorter},
+      // The cut back to the old length fails once and the new head can never
+      // be written: the second try at the old text makes it.
+      {"every pwrite after the first and the first ftruncate", {{"pwrite", 2, kEvery}, {"ftruncate", 1, 1}}, longer,
+       true, io + keptOld, old},
       // Neither text can be made: the old head with the new tail stays.
       {"every pwrite after the first and every ftruncate", {{"pwrite", 2, kEvery}, {"ftruncate", 1, kEvery}}, longer,
        true, io + damaged, old + longer.substr(old.size())},
