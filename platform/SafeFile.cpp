@@ -106,6 +106,21 @@ class TFd {
   int fd_;
 };
 
+// The open file's bytes from its start, at most limit of them; false (errno
+// says why) where it cannot be read.
+bool ReadBack(int fd, size_t limit, std::string& bytes) {
+  bytes.clear();
+  char buffer[65536];
+  while (bytes.size() < limit) {
+    const size_t want = std::min(sizeof buffer, limit - bytes.size());
+    const ssize_t n = pread(fd, buffer, want, static_cast<off_t>(bytes.size()));
+    if (n == 0) return true;
+    if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 // Reads fileName whole into text; st is then the file that was read. Returns
 // why the file cannot be used, or an empty string; found is false when there
 // is no file.
@@ -127,21 +142,11 @@ std::string ReadWhole(const std::string& fileName, std::string& text, struct sta
   const std::string tooLarge = "the file is larger than 1 MiB";
   if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxFileSize) return tooLarge;
   text.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    // One byte past the limit tells a file that grew since fstat.
-    const size_t want = std::min(sizeof buffer, kMaxFileSize + 1 - text.size());
-    const ssize_t n = read(fd.Get(), buffer, want);
-    if (n > 0) {
-      text.append(buffer, static_cast<size_t>(n));
-      if (text.size() > kMaxFileSize) return tooLarge;
-    } else if (n == 0) {
-      found = true;
-      return {};
-    } else if (errno != EINTR) {
-      return Reason("the file could not be read", errno);
-    }
-  }
+  // One byte past the limit tells a file that grew since fstat.
+  if (!ReadBack(fd.Get(), kMaxFileSize + 1, text)) return Reason("the file could not be read", errno);
+  if (text.size() > kMaxFileSize) return tooLarge;
+  found = true;
+  return {};
 }
 
 // The file a write replaces: the path itself, or where its chain of symbolic
@@ -389,20 +394,6 @@ int FillHoles(int fd, off_t end) {
     at = data;
   }
   return 0;
-}
-
-// Reads the open file back, at most limit bytes; false where it cannot be read.
-bool ReadBack(int fd, size_t limit, std::string& bytes) {
-  bytes.resize(limit);
-  size_t done = 0;
-  while (done < limit) {
-    const ssize_t n = pread(fd, bytes.data() + done, limit - done, static_cast<off_t>(done));
-    if (n == 0) break;
-    if (n < 0 && errno != EINTR) return false;
-    if (n > 0) done += static_cast<size_t>(n);
-  }
-  bytes.resize(done);
-  return true;
 }
 
 // Makes the open file, which holds now, hold text. The part past its end
