@@ -9,8 +9,11 @@
 
 #include "app/frm_about.h"
 #include "platform/gui/Dialogs.h"
+#include "support/Stall.h"
 
 namespace {
+
+using testsupport::kStallMs;
 
 QColor TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -77,7 +80,7 @@ class AboutFormTest : public QObject {
     QFETCH(bool, mail);
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QLabel* link = mail ? about.MailLabel : about.URLLabel;
     QLabel* other = mail ? about.URLLabel : about.MailLabel;
     const QColor navy(0, 0, 128);
@@ -94,7 +97,7 @@ class AboutFormTest : public QObject {
   void clicksOpenTheShownTextAndTheLicence() {
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QTest::mouseClick(about.MailLabel, Qt::LeftButton);
     QTest::mouseClick(about.URLLabel, Qt::LeftButton);
     QTest::mouseClick(about.License_Btn, Qt::LeftButton);
@@ -111,7 +114,7 @@ class AboutFormTest : public QObject {
     QVERIFY(QDir::setCurrent(empty.path()));
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QTest::mouseClick(about.License_Btn, Qt::LeftButton);
     QVERIFY(QDir::setCurrent(dir_.path()));
     QCOMPARE(errors_, QStringList{"Error: File license.txt not found"});
@@ -123,7 +126,7 @@ class AboutFormTest : public QObject {
   void enterClosesWithOk() {
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QVERIFY(about.BitBtn1->isDefault());
     QCOMPARE(about.focusWidget(), about.BitBtn1);
     QTest::keyClick(&about, Qt::Key_Return);
@@ -135,14 +138,14 @@ class AboutFormTest : public QObject {
     about.License_Btn->setFocus();
     about.reject();
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QCOMPARE(about.focusWidget(), about.BitBtn1);
   }
 
   void okClosesWithAccepted() {
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QTest::mouseClick(about.BitBtn1, Qt::LeftButton);
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
@@ -152,7 +155,7 @@ class AboutFormTest : public QObject {
     platform::SetOpenWithDesktopHandler([](const QString&) -> bool { throw std::runtime_error("no desktop"); });
     TAbout_Form about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kStallMs));
     QTest::mouseClick(about.License_Btn, Qt::LeftButton);
     QTest::mouseClick(about.MailLabel, Qt::LeftButton);
     QCOMPARE(errors_, (QStringList{"Error: no desktop", "Error: no desktop"}));

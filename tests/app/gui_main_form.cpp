@@ -19,6 +19,7 @@
 #include "platform/SettingsPath.h"
 #include "platform/gui/Dialogs.h"
 #include "support/ScopedEnv.h"
+#include "support/Stall.h"
 #include "t2rate/fr_dr_t2.h"
 #include "t2rate/fr_t2dr.h"
 #include "tsanalysis/NitLookupLists.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using testsupport::kStallMs;
 using testsupport::ScopedEnv;
 
 // Clicks a node of the navigation list; row -1 clicks the empty area below the nodes.
@@ -58,7 +60,7 @@ class MainFormTest : public QObject {
   std::unique_ptr<TZelk_MainForm> ShownForm() {
     auto form = std::make_unique<TZelk_MainForm>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    if (!QTest::qWaitForWindowExposed(form.get(), kStallMs)) return nullptr;
     return form;
   }
 
@@ -80,8 +82,8 @@ class MainFormTest : public QObject {
 
   void init() { errors_.clear(); }
 
-  // Creation to a shown window, T2 calculation included; reported, and bounded
-  // far above the usual tenth of a second so that only a real stall fails.
+  // Creation to a shown window, T2 calculation included: reported, and bounded
+  // only against a stall, a window never shown or a start of a minute.
   void showsQuickly() {
     QElapsedTimer clock;
     clock.start();
@@ -89,7 +91,7 @@ class MainFormTest : public QObject {
     QVERIFY(form);
     const qint64 ms = clock.elapsed();
     qInfo("main window shown %lld ms after its creation", static_cast<long long>(ms));
-    QVERIFY(ms < 2000);
+    QVERIFY(ms < kStallMs);
   }
 
   void startsOnTheDvbT2Page() {

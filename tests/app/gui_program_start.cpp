@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Stall.h"
+
 extern char** environ;
 
 namespace {
@@ -179,7 +181,7 @@ class ProgramStartTest : public QObject {
     bool ended = false;
     QElapsedTimer timer;
     timer.start();
-    while (!ignored && !ended && timer.elapsed() < 10000) {
+    while (!ignored && !ended && timer.elapsed() < testsupport::kStallMs) {
       ended = ::waitpid(child, &status, WNOHANG) == child;
       ignored = !ended && (IgnoredSignals(child) & bit) != 0;
       if (!ignored) QTest::qSleep(20);
@@ -189,7 +191,8 @@ class ProgramStartTest : public QObject {
       ::waitpid(child, &status, 0);
     }
     QVERIFY2(!ended, qPrintable(QStringLiteral("the program ended (wait status %1) before ignoring SIGXFSZ").arg(status)));
-    QVERIFY2(ignored, "the program did not ignore SIGXFSZ within 10 s of its start");
+    QVERIFY2(ignored, qPrintable(QStringLiteral("the program did not ignore SIGXFSZ within %1 s of its start")
+                                     .arg(testsupport::kStallMs / 1000)));
   }
 
   // Run as root with a user's HOME or XDG_CONFIG_HOME, whose settings file

@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "platform/Locale.h"
+#include "support/Stall.h"
 #include "t2rate/fr_t2dr.h"
 
 namespace {
+
+using testsupport::kStallMs;
 
 // 8 MHz, 32K extended, 1/128, PP7, SISO, 256-QAM, 2/3, 64K, no TR-PAPR, no HEM.
 void FirstExample(TT2Dr_Frame& f) {
@@ -60,7 +63,7 @@ class T2DrFrameTest : public QObject {
   void init() {
     frame_ = std::make_unique<TT2Dr_Frame>();
     frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get(), kStallMs));
     frame_->Init();
     calculated_ = rowChanged_ = 0;
     frame_->OnCalculated = [this](QObject* sender) {

@@ -17,9 +17,11 @@
 #include "platform/Locale.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/ElidedLabel.h"
+#include "support/Stall.h"
 #include "support/TsWriter.h"
 #include "tsanalysis/fr_ts.h"
 
+using testsupport::kStallMs;
 using tswriter::Bytes;
 
 namespace {
@@ -160,7 +162,7 @@ class TsFrameTest : public QObject {
     errors_.clear();
     form_ = std::make_unique<TZelk_MainForm>();
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kStallMs));
     form_->SelectNavNode(0);
     QCOMPARE(form_->PageControl1->currentWidget(), form_->TS_TabSheet);
   }
@@ -397,11 +399,11 @@ class TsFrameTest : public QObject {
   void aDropRaisesTheWindow() {
     QWidget other;
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(QTest::qWaitForWindowExposed(&other, kStallMs));
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, kStallMs));
     QVERIFY(Drop({QUrl::fromLocalFile(Write("raise.ts", Stream(188, DvbT())))}));
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kStallMs));
   }
 };
 
