@@ -1,5 +1,5 @@
 // The one wall-clock bound of the window tests. It catches a stall, never
-// slowness: a window shows in a tenth of a second, yet a busy machine, or a
+// slowness: a window shows in well under a second, yet a busy machine, or a
 // process held to a sliver of one core under the sanitizers, takes seconds.
 // How fast something is shows in make bench or in a test's printed report.
 #pragma once
